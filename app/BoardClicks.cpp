@@ -1,0 +1,113 @@
+#include "app/GameRules.h"
+#include "app/Unit1.h"
+
+#include "platform/Panel.h"
+#include "platform/RunTime.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <optional>
+
+namespace {
+struct Band {
+    std::int32_t First;
+    std::int32_t Last;
+};
+
+// Each button's rectangle less its top pixel row and left pixel column. Row 0 reaches upward
+// without limit, so a press on the board released above it still counts for the top row.
+constexpr std::array<Band, 8> RowBands{{
+    {std::numeric_limits<std::int32_t>::min(), 44},
+    {47, 90},
+    {99, 142},
+    {145, 188},
+    {197, 240},
+    {243, 286},
+    {295, 338},
+    {341, 384},
+}};
+constexpr std::array<Band, 2> ColumnBands{{{3, 311}, {321, 629}}};
+
+template <std::size_t N>
+std::optional<int> FindBand(const std::array<Band, N>& bands, int at)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (bands[i].First <= at && at <= bands[i].Last)
+            return static_cast<int>(i);
+    return std::nullopt;
+}
+
+constexpr int SlotsPerColumn = 8;
+
+bool InLeftColumn(std::int32_t slot)
+{
+    return slot < SlotsPerColumn;
+}
+
+const std::string& KeyOf(const TStringGrid& words, std::int32_t slot)
+{
+    return InLeftColumn(slot) ? words.Cells(2, slot) : words.Cells(3, slot - SlotsPerColumn);
+}
+}
+
+void TForm1::ButtsMouseUp(TObject*, TMouseButton, TShiftState, int X, int Y)
+{
+    const std::optional<int> row = FindBand(RowBands, Y);
+    const std::optional<int> column = FindBand(ColumnBands, X);
+    if (!row || !column || PickCount >= 2 || Paused)
+        return;
+    const int slot = *row + *column * SlotsPerColumn;
+    // Cleared buttons and the board outside a game cannot be played: otherwise a cleared pair
+    // could be scored again, and the empty pair table scored before the first game.
+    if (!Running || !Present[static_cast<std::size_t>(slot)])
+        return;
+    Picks[static_cast<std::size_t>(PickCount)] = slot;
+    ++PickCount;
+    HandlePick();
+}
+
+void TForm1::HandlePick()
+{
+    if (!Hidden) {
+        PickCount = 0;
+        return;
+    }
+    DrawWord(Picks[static_cast<std::size_t>(PickCount - 1)]);
+    if (WordShowing)
+        CheckMatch();
+    WordShowing = true;
+    ShowTicks = 0;
+    Score = AddWrapping(Score, -RevealCost);
+    ScoreView->SetCaption(IntToStr(Score));
+}
+
+void TForm1::CheckMatch()
+{
+    if (InLeftColumn(Picks[0]) == InLeftColumn(Picks[1]))
+        return;
+    const std::string& secondKey = KeyOf(Words, Picks[1]);
+    const std::string& firstKey = KeyOf(Words, Picks[0]);
+    if (secondKey != firstKey)
+        return;
+    Score = AddWrapping(Score, PairReward);
+    ScoreView->SetCaption(IntToStr(Score));
+    PairMatched = true;
+    Beep();
+}
+
+void TForm1::RemoveMatchedPair()
+{
+    PairMatched = false;
+    Present[static_cast<std::size_t>(Picks[0])] = false;
+    Present[static_cast<std::size_t>(Picks[1])] = false;
+    CheckLevelDone();
+}
+
+void TForm1::CheckLevelDone()
+{
+    // A pair whose display time ends in the tick that ran out of time clears the board of an
+    // ended game; that must not start a level and add its bonus to the logged final score.
+    if (std::none_of(Present.begin(), Present.end(), [](bool present) { return present; }) && Running)
+        StartLevel();
+}

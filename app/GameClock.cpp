@@ -1,0 +1,43 @@
+#include "app/GameRules.h"
+#include "app/Unit1.h"
+
+#include "platform/Panel.h"
+#include "platform/ProgressBar.h"
+#include "platform/RunTime.h"
+
+void TForm1::Timer1Timer(TObject*)
+{
+    if (Paused || !Running)
+        return;
+
+    ++TickCount;
+    if (TickCount > StepLength) {
+        TickCount = 0;
+        if (Time->Position() > 0) {
+            Time->SetPosition(Time->Position() - 1);
+        } else {
+            PauseGame();
+            ScoreView->SetCaption(IntToStr(Score));
+            EndGame();
+        }
+        Score = AddWrapping(Score, -TimeStepCost);
+        ScoreView->SetCaption(IntToStr(Score));
+    }
+
+    // Also in the tick that ended the game: a word revealed just before the end is hidden again.
+    if (WordShowing) {
+        ++ShowTicks;
+        if (ShowTicks > ShowDuration) {
+            ShowTicks = 0;
+            WordShowing = false;
+            PickCount = 0;
+            // A found pair is cleared before the repaint, so the repaint blanks its slots; when it
+            // was the last one, the next level is face up and must not be painted over.
+            if (PairMatched)
+                RemoveMatchedPair();
+            if (Hidden)
+                PaintBoard();
+            PairMatched = false;
+        }
+    }
+}

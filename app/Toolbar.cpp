@@ -1,0 +1,144 @@
+#include "app/GameRules.h"
+#include "app/Unit1.h"
+
+#include "platform/Label.h"
+#include "platform/Panel.h"
+#include "platform/TrackBar.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
+
+#include <algorithm>
+
+namespace {
+// Slots are cleared in pairs, so more than this many present means none is cleared yet.
+constexpr long AllSlotsPresent = 14;
+
+// Until the first level starts, the splash picture stays up and there are no words to hide
+// or to show again.
+bool BeforeFirstGame(const TForm1& game)
+{
+    return game.Level == 0;
+}
+}
+
+void TForm1::PauseGame()
+{
+    Paused = true;
+    if (!BeforeFirstGame(*this))
+        PaintBoard();
+}
+
+void TForm1::ResumeGame()
+{
+    Paused = false;
+    if (!Hidden && !BeforeFirstGame(*this))
+        ShowAllWords();
+}
+
+void TForm1::SpeedChange(TObject*)
+{
+    ShowDuration = Speed->Position() * ShowTicksPerSpeedStep;
+}
+
+void TForm1::QuitMouseDown(TObject*, TMouseButton, TShiftState, int, int)
+{
+    Quit->SetBevelOuter(TBevelCut::bvLowered);
+}
+
+void TForm1::QuitMouseUp(TObject*, TMouseButton, TShiftState, int, int)
+{
+    Quit->SetBevelOuter(TBevelCut::bvRaised);
+    Close();
+}
+
+void TForm1::NewMouseDown(TObject*, TMouseButton, TShiftState, int, int)
+{
+    New->SetBevelOuter(TBevelCut::bvLowered);
+}
+
+void TForm1::NewMouseUp(TObject*, TMouseButton, TShiftState, int, int)
+{
+    New->SetBevelOuter(TBevelCut::bvRaised);
+    NewGame();
+}
+
+void TForm1::ScoresMouseDown(TObject*, TMouseButton, TShiftState, int, int)
+{
+    Scores->SetBevelOuter(TBevelCut::bvLowered);
+}
+
+void TForm1::ScoresMouseUp(TObject*, TMouseButton, TShiftState, int, int)
+{
+    Scores->SetBevelOuter(TBevelCut::bvRaised);
+    PauseGame();
+    GameOver->SayGameOver->SetVisible(false);
+    GameOver->Show();
+}
+
+void TForm1::AlphaBMouseDown(TObject*, TMouseButton, TShiftState, int, int)
+{
+    AlphaB->SetBevelOuter(TBevelCut::bvLowered);
+}
+
+void TForm1::AlphaBMouseUp(TObject*, TMouseButton, TShiftState, int, int)
+{
+    AlphaB->SetBevelOuter(TBevelCut::bvRaised);
+    Paused = true;
+    PauseGame();
+    Alpha->Show();
+}
+
+void TForm1::PauseMouseDown(TObject*, TMouseButton, TShiftState, int, int)
+{
+    Pause->SetBevelOuter(TBevelCut::bvLowered);
+}
+
+void TForm1::PauseMouseUp(TObject*, TMouseButton, TShiftState, int, int)
+{
+    Pause->SetBevelOuter(TBevelCut::bvRaised);
+    // Pausing before the words are hidden starts the play phase, so a pause cannot be used
+    // to study the words without the clock running.
+    if (!BeforeFirstGame(*this) && std::count(Present.begin(), Present.end(), true) > AllSlotsPresent) {
+        Hidden = true;
+        PaintBoard();
+        ScrambleLeft();
+    }
+    Paused = true;
+}
+
+void TForm1::ContinueMouseDown(TObject*, TMouseButton, TShiftState, int, int)
+{
+    Continue->SetBevelOuter(TBevelCut::bvLowered);
+}
+
+void TForm1::ContinueMouseUp(TObject*, TMouseButton, TShiftState, int, int)
+{
+    Continue->SetBevelOuter(TBevelCut::bvRaised);
+    Paused = false;
+}
+
+void TForm1::HideAllButtonsMouseDown(TObject*, TMouseButton, TShiftState, int, int)
+{
+    HideAllButtons->SetBevelOuter(TBevelCut::bvLowered);
+}
+
+void TForm1::HideAllButtonsMouseUp(TObject*, TMouseButton, TShiftState, int, int)
+{
+    HideAllButtons->SetBevelOuter(TBevelCut::bvRaised);
+    Hidden = true;
+    PaintBoard();
+    ScrambleLeft();
+}
+
+void TForm1::HelpMouseDown(TObject*, TMouseButton, TShiftState, int, int)
+{
+    Help->SetBevelOuter(TBevelCut::bvLowered);
+}
+
+void TForm1::HelpMouseUp(TObject*, TMouseButton, TShiftState, int, int)
+{
+    Help->SetBevelOuter(TBevelCut::bvRaised);
+    PauseGame();
+    HelpView->Show();
+}

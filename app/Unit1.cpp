@@ -1,0 +1,148 @@
+#include "app/Unit1.h"
+
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Palette.h"
+#include "platform/Panel.h"
+#include "platform/ProgressBar.h"
+#include "platform/Random.h"
+#include "platform/Timer.h"
+#include "platform/TrackBar.h"
+#include "windows/MakerInfo.h"
+
+#include <functional>
+#include <string>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+TPanel* MakeDisplay(QWidget* parent, const char* caption, int fontHeight, int bevelWidth)
+{
+    auto* display = new TPanel(parent);
+    display->SetCaption(caption);
+    display->SetBevelOuter(TBevelCut::bvLowered);
+    display->SetBevelWidth(bevelWidth);
+    display->SetColor(clBlack);
+    SetTextColor(display, clLime);
+    SetFont(display, "MS Sans Serif", fontHeight);
+    return display;
+}
+
+TImage* MakePicture(QWidget* parent, const char* resource)
+{
+    auto* picture = new TImage(parent);
+    picture->LoadPicture(resource);
+    picture->hide();
+    return picture;
+}
+}
+
+TForm1::TForm1()
+    : TForm(Kind::MainWindow)
+{
+    SetCaption(std::string("Quillmere  --  ") + MakerWebAddress);
+    SetBounds(96, 30, 632, 453);
+    SetColor(clNavy);
+    SetFont(this, "MS Sans Serif", 11);
+
+    Panel3 = new TPanel(this);
+    Panel3->setGeometry(0, 0, 441, 23);
+    Panel3->SetBevelOuter(TBevelCut::bvNone);
+    Quit = MakeToolbarButton("Quit", 0, 31);
+    New = MakeToolbarButton("New Game", 38, 61);
+    Scores = MakeToolbarButton("Scores", 106, 43);
+    AlphaB = MakeToolbarButton("Alphabit", 150, 47);
+    Pause = MakeToolbarButton("Pause", 202, 37);
+    Continue = MakeToolbarButton("Continue", 240, 51);
+    HideAllButtons = MakeToolbarButton("Hide and Begin", 306, 85);
+    Help = MakeToolbarButton("Help", 406, 29);
+    using std::placeholders::_1;
+    using std::placeholders::_2;
+    using std::placeholders::_3;
+    using std::placeholders::_4;
+    using std::placeholders::_5;
+    const auto bind = [this](auto handler) { return std::bind(handler, this, _1, _2, _3, _4, _5); };
+    Quit->OnMouseDown = bind(&TForm1::QuitMouseDown);
+    Quit->OnMouseUp = bind(&TForm1::QuitMouseUp);
+    New->OnMouseDown = bind(&TForm1::NewMouseDown);
+    New->OnMouseUp = bind(&TForm1::NewMouseUp);
+    Scores->OnMouseDown = bind(&TForm1::ScoresMouseDown);
+    Scores->OnMouseUp = bind(&TForm1::ScoresMouseUp);
+    AlphaB->OnMouseDown = bind(&TForm1::AlphaBMouseDown);
+    AlphaB->OnMouseUp = bind(&TForm1::AlphaBMouseUp);
+    Pause->OnMouseDown = bind(&TForm1::PauseMouseDown);
+    Pause->OnMouseUp = bind(&TForm1::PauseMouseUp);
+    Continue->OnMouseDown = bind(&TForm1::ContinueMouseDown);
+    Continue->OnMouseUp = bind(&TForm1::ContinueMouseUp);
+    HideAllButtons->OnMouseDown = bind(&TForm1::HideAllButtonsMouseDown);
+    HideAllButtons->OnMouseUp = bind(&TForm1::HideAllButtonsMouseUp);
+    Help->OnMouseDown = bind(&TForm1::HelpMouseDown);
+    Help->OnMouseUp = bind(&TForm1::HelpMouseUp);
+
+    Speed = new TTrackBar(this, 1, 19, 10);
+    Speed->setGeometry(132, 22, 187, 23);
+    Speed->OnChange = [this] { SpeedChange(Speed); };
+
+    Panel2 = new TPanel(this);
+    Panel2->setGeometry(4, 46, 627, 17);
+    Panel2->SetBevelOuter(TBevelCut::bvLowered);
+    Panel2->SetColor(clSilver);
+    Panel2->SetCaption("Time Remaining:");
+    Panel2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Time = new TProgressBar(Panel2, 0, 43);
+    Time->setGeometry(627 - 1 - 544, 1, 544, 15);
+
+    Panel4 = new TPanel(this);
+    Panel4->setGeometry(440, 0, 191, 46);
+    Panel4->SetBevelOuter(TBevelCut::bvNone);
+    Label1 = new TLabel(Panel4);
+    Label1->SetCaption("Level");
+    Label1->move(8, 4);
+    SetTextColor(Label1, clWhite);
+    LevelShow = MakeDisplay(Panel4, "1", 24, 2);
+    LevelShow->setGeometry(2, 18, 43, 31);
+    ScoreView = MakeDisplay(Panel4, "5000", 32, 3);
+    ScoreView->setGeometry(191 - 139, 0, 139, 46);
+    ScoreView->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    Butts = new TImage(this);
+    Butts->setGeometry(0, 66, 632, 387);
+    Butts->CreateSurface(632, 387, clNavy);
+    Butts->OnMouseUp = bind(&TForm1::ButtsMouseUp);
+    but_up = MakePicture(this, ":/but_up.png");
+    but_down = MakePicture(this, ":/but_down.png");
+    FontPic = MakePicture(this, ":/FontPic.png");
+    textspace = new TImage(this);
+    textspace->resize(310, 45);
+    textspace->CreateSurface(310, 45, clNavy);
+    textspace->hide();
+    Begin = new TImage(this);
+    Begin->LoadPicture(":/Begin.png");
+    Begin->setGeometry(112, 152, 400, 200);
+    DemoWords.Lines.LoadFromFile(":/DemoWords.txt");
+
+    Timer1 = new TTimer(this, 10);
+    Timer1->OnTimer = [this] { Timer1Timer(Timer1); };
+
+    InitLayout();
+    ResetPresent();
+    ShowDuration = Speed->Position() * 4;
+    StepLength = 73;
+    Level = 0;
+    PickCount = 0;
+    Paused = true;
+    Running = false;
+    Randomize();
+    EnsureWordFiles();
+}
+
+TPanel* TForm1::MakeToolbarButton(const char* caption, int left, int width)
+{
+    auto* button = new TPanel(Panel3);
+    button->setGeometry(left, 0, width, 20);
+    button->SetCaption(caption);
+    button->SetBevelWidth(2);
+    button->SetBevelOuter(TBevelCut::bvRaised);
+    SetBackground(button, clSilver);
+    return button;
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "platform/Form.h"
+#include "platform/RichEdit.h"
+#include "platform/StringGrid.h"
+#include "platform/Types.h"
+
+#include <array>
+#include <cstdint>
+
+class TImage;
+class TLabel;
+class TPanel;
+class TProgressBar;
+class TTimer;
+class TTrackBar;
+
+// The main window, and the game: it owns every piece of game state.
+class TForm1 : public TForm {
+    Q_OBJECT
+public:
+    TForm1();
+
+    // Components, by their names in the window's design.
+    TPanel* Panel3;
+    TPanel* Quit;
+    TPanel* New;
+    TPanel* Scores;
+    TPanel* AlphaB;
+    TPanel* Pause;
+    TPanel* Continue;
+    TPanel* HideAllButtons;
+    TPanel* Help;
+    TTrackBar* Speed;
+    TPanel* Panel2;
+    TProgressBar* Time;
+    TPanel* Panel4;
+    TLabel* Label1;
+    TPanel* LevelShow;
+    TPanel* ScoreView;
+    TImage* Butts;
+    TImage* but_up;
+    TImage* but_down;
+    TImage* textspace;
+    TImage* FontPic;
+    TImage* Begin;
+    TRichEdit DemoWords;
+    TStringGrid Words;
+    TTimer* Timer1;
+
+    // Game state. The side windows and the tests read it directly.
+    std::int32_t TickCount = 0;
+    std::int32_t ShowTicks = 0;
+    bool WordShowing = false;
+    bool Paused = false;
+    bool PairMatched = false;
+    std::array<bool, 16> Present{};
+    bool Hidden = false;
+    bool Running = false;
+    std::int32_t ShowDuration = 0;
+    std::array<std::int32_t, 2> Picks{};
+    std::int32_t PickCount = 0;
+    std::int32_t Score = 0;
+    std::int32_t StepLength = 0;
+    std::int32_t Level = 0;
+    std::array<std::int32_t, 240> GlyphLeft{};
+    std::array<std::int32_t, 240> GlyphWidth{};
+    std::array<TRect, 16> ButtonRects{};
+
+    // The game's routines.
+    void InitLayout();
+    void EnsureWordFiles();
+    void NewGame();
+    void StartLevel();
+    void DealWords();
+    void HandlePick();
+    void CheckMatch();
+    void RemoveMatchedPair();
+    void CheckLevelDone();
+    void PaintBoard();
+    void ResetPresent();
+    void ShowAllWords();
+    void DrawWord(int slot);
+    void ScrambleLeft();
+    void PauseGame();
+    void ResumeGame();
+    void EndGame();
+
+    // Event handlers.
+    void Timer1Timer(TObject* Sender);
+    void ButtsMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void SpeedChange(TObject* Sender);
+    void NewMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void NewMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void ScoresMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void ScoresMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void AlphaBMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void AlphaBMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void PauseMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void PauseMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void ContinueMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void ContinueMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void QuitMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void QuitMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void HideAllButtonsMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void HideAllButtonsMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void HelpMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void HelpMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+
+private:
+    TPanel* MakeToolbarButton(const char* caption, int left, int width);
+};
+
+extern TForm1* Form1;

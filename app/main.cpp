@@ -1,0 +1,27 @@
+#include "app/Unit1.h"
+#include "platform/Application.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
+#include "windows/Unit5.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication qtApplication(argc, argv);
+    Application->Initialize();
+    Application->SetTitle("Quillmere");
+    try {
+        Application->CreateForm(Form1);
+        Application->CreateForm(GameOver);
+        Application->CreateForm(HelpView);
+        Application->CreateForm(Alpha);
+        Application->CreateForm(NoWords);
+        Application->Run();
+    } catch (const std::exception& error) {
+        Application->ShowException(error);
+    }
+    Application->DestroyForms();
+    return 0;
+}

@@ -1,0 +1,105 @@
+#include "platform/Application.h"
+
+#include "platform/Form.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QMessageBox>
+#include <QWindow>
+
+namespace {
+TApplication TheApplication;
+}
+
+TApplication* Application = &TheApplication;
+
+void TApplication::Initialize()
+{
+    // The windows are laid out for the classic Windows fonts; these are their metric-compatible
+    // or closest free counterparts.
+    QFont::insertSubstitutions("Arial", {"Liberation Sans", "Arimo", "DejaVu Sans"});
+    QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans"});
+    QApplication::setFont(QFont("MS Sans Serif"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [this](QWindow* window) {
+        if (window == nullptr)
+            return;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->windowHandle() == window) {
+                WindowActivated(qobject_cast<TForm*>(widget));
+                return;
+            }
+        }
+        WindowActivated(nullptr);
+    });
+}
+
+void TApplication::SetTitle(const std::string& title)
+{
+    title_ = title;
+    QCoreApplication::setApplicationName(QString::fromStdString(title));
+}
+
+void TApplication::Adopt(TForm* form, std::function<void()> destroy)
+{
+    if (mainForm_ == nullptr)
+        mainForm_ = form;
+    destroyers_.push_back(std::move(destroy));
+}
+
+void TApplication::Run()
+{
+    if (terminated_ || mainForm_ == nullptr)
+        return;
+    mainForm_->Show();
+    QApplication::exec();
+}
+
+void TApplication::DestroyForms()
+{
+    while (!destroyers_.empty()) {
+        destroyers_.back()();
+        destroyers_.pop_back();
+    }
+    mainForm_ = nullptr;
+    activeForm_ = nullptr;
+}
+
+void TApplication::Guard(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ShowException(error);
+    } catch (...) {
+        ShowException(std::runtime_error("An unexpected error occurred."));
+    }
+}
+
+void TApplication::ShowException(const std::exception& error)
+{
+    if (messageHandler_) {
+        messageHandler_(error.what());
+        return;
+    }
+    QMessageBox::critical(nullptr, QString::fromStdString(title_), QString::fromLocal8Bit(error.what()));
+}
+
+void TApplication::Terminate()
+{
+    terminated_ = true;
+    QCoreApplication::quit();
+}
+
+void TApplication::WindowActivated(TForm* form)
+{
+    TForm* previous = activeForm_;
+    activeForm_ = form;
+    if (previous != nullptr && previous != form && previous->Visible())
+        Guard([previous] { previous->FormDeactivate(); });
+}
+
+void TApplication::SetMessageHandler(std::function<void(const std::string&)> handler)
+{
+    messageHandler_ = std::move(handler);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
+
+class TForm;
+
+// The program as a whole: its windows, its event loop, its error reports and its quit request.
+class TApplication {
+public:
+    // Needs the QApplication to exist already.
+    void Initialize();
+    void SetTitle(const std::string& title);
+    const std::string& Title() const { return title_; }
+
+    // Constructs a window and stores it in its global; the first one is the main window.
+    template <class Form>
+    void CreateForm(Form*& global)
+    {
+        global = new Form();
+        Adopt(global, [&global] {
+            delete global;
+            global = nullptr;
+        });
+    }
+    TForm* MainForm() const { return mainForm_; }
+
+    // Shows the main window and runs the event loop until it closes or the quit takes effect.
+    void Run();
+    // Destroys the windows, the last created first.
+    void DestroyForms();
+
+    // Runs an event handler; an error it raises ends it and is reported in a message box,
+    // so that no exception ever reaches the window system's event loop.
+    void Guard(const std::function<void()>& handler);
+    void ShowException(const std::exception& error);
+
+    // Asks the event loop to end once the current event handler has returned.
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+
+    // A window of the program became the active one.
+    void WindowActivated(TForm* form);
+
+    // Test seams: reports go to a recorder instead of a message box; the quit request can be cleared.
+    void SetMessageHandler(std::function<void(const std::string&)> handler);
+    void ResetTerminated() { terminated_ = false; }
+
+private:
+    void Adopt(TForm* form, std::function<void()> destroy);
+
+    std::string title_;
+    TForm* mainForm_ = nullptr;
+    TForm* activeForm_ = nullptr;
+    std::vector<std::function<void()>> destroyers_;
+    std::function<void(const std::string&)> messageHandler_;
+    bool terminated_ = false;
+};
+
+extern TApplication* Application;

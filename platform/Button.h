@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QPushButton>
+
+#include <functional>
+#include <string>
+
+// A push button whose click runs under the application's guard.
+class TButton : public QPushButton {
+    Q_OBJECT
+public:
+    TButton(QWidget* parent, const std::string& caption);
+
+    std::function<void()> OnClick;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/Types.h"
+
+#include <QWidget>
+
+#include <string>
+
+// A window of the program. The main window is a fixed-size window whose closing ends the
+// program; the others are fixed-size dialogs that are only ever shown and hidden.
+class TForm : public QWidget {
+    Q_OBJECT
+public:
+    enum class Kind { MainWindow, Dialog };
+
+    explicit TForm(Kind kind);
+
+    void SetCaption(const std::string& caption);
+    // Screen position and client size.
+    void SetBounds(int left, int top, int clientWidth, int clientHeight);
+    void SetColor(TColor color);
+
+    // Makes the window visible and brings it to the front; the show handler runs before it returns.
+    void Show();
+    // Makes the window invisible; the hide handler runs before it returns.
+    void Hide();
+    // Closes the window: for the main window this ends the program.
+    void Close();
+    // Asks for the window to be closed once the current event handler has returned.
+    void Release();
+    bool Visible() const { return isVisible(); }
+
+    virtual void FormShow() { }
+    virtual void FormHide() { }
+    virtual void FormDeactivate() { }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Kind kind_;
+};

@@ -1,0 +1,104 @@
+#include "platform/Panel.h"
+
+#include "platform/Application.h"
+#include "platform/Palette.h"
+
+#include <QMouseEvent>
+
+TPanel::TPanel(QWidget* parent)
+    : QLabel(parent)
+{
+    setAlignment(Qt::AlignCenter);
+    SetBevelWidth(1);
+    SetBevelOuter(TBevelCut::bvRaised);
+}
+
+void TPanel::SetCaption(const std::string& caption)
+{
+    setText(QString::fromStdString(caption));
+}
+
+std::string TPanel::Caption() const
+{
+    return text().toStdString();
+}
+
+void TPanel::SetBevelOuter(TBevelCut bevel)
+{
+    bevelOuter_ = bevel;
+    switch (bevel) {
+    case TBevelCut::bvNone:
+        setFrameStyle(QFrame::NoFrame);
+        break;
+    case TBevelCut::bvLowered:
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        break;
+    case TBevelCut::bvRaised:
+        setFrameStyle(QFrame::Panel | QFrame::Raised);
+        break;
+    }
+}
+
+void TPanel::SetBevelWidth(int width)
+{
+    setLineWidth(width);
+}
+
+void TPanel::SetColor(TColor color)
+{
+    SetBackground(this, color);
+}
+
+void TPanel::mousePressEvent(QMouseEvent* event)
+{
+    DeliverMouseDown(this, OnMouseDown, event);
+}
+
+void TPanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    DeliverMouseUp(this, OnMouseUp, event);
+}
+
+TMouseButton ToMouseButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::RightButton:
+        return TMouseButton::mbRight;
+    case Qt::MiddleButton:
+        return TMouseButton::mbMiddle;
+    default:
+        return TMouseButton::mbLeft;
+    }
+}
+
+TShiftState ToShiftState(const QMouseEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const Qt::MouseButtons buttons = event->buttons();
+    TShiftState shift = 0;
+    shift |= modifiers.testFlag(Qt::ShiftModifier) ? 0x01 : 0;
+    shift |= modifiers.testFlag(Qt::AltModifier) ? 0x02 : 0;
+    shift |= modifiers.testFlag(Qt::ControlModifier) ? 0x04 : 0;
+    shift |= buttons.testFlag(Qt::LeftButton) ? 0x08 : 0;
+    shift |= buttons.testFlag(Qt::RightButton) ? 0x10 : 0;
+    shift |= buttons.testFlag(Qt::MiddleButton) ? 0x20 : 0;
+    return shift;
+}
+
+void DeliverMouseDown(QWidget* control, const TMouseEvent& handler, QMouseEvent* event)
+{
+    event->accept();
+    if (!handler)
+        return;
+    const QPoint at = event->position().toPoint();
+    Application->Guard([&] { handler(control, ToMouseButton(event->button()), ToShiftState(event), at.x(), at.y()); });
+}
+
+void DeliverMouseUp(QWidget* control, const TMouseEvent& handler, QMouseEvent* event)
+{
+    event->accept();
+    const QPoint at = event->position().toPoint();
+    if (!handler || (event->button() != Qt::LeftButton && !control->rect().contains(at)))
+        return;
+    Application->Guard([&] { handler(control, ToMouseButton(event->button()), ToShiftState(event), at.x(), at.y()); });
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/Types.h"
+
+#include <QLabel>
+
+#include <functional>
+#include <string>
+
+using TMouseEvent = std::function<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
+
+// A framed area with a caption; the toolbar uses panels as push-buttons through their mouse events.
+class TPanel : public QLabel {
+    Q_OBJECT
+public:
+    explicit TPanel(QWidget* parent);
+
+    void SetCaption(const std::string& caption);
+    std::string Caption() const;
+    void SetBevelOuter(TBevelCut bevel);
+    TBevelCut BevelOuter() const { return bevelOuter_; }
+    void SetBevelWidth(int width);
+    void SetColor(TColor color);
+
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    TBevelCut bevelOuter_ = TBevelCut::bvRaised;
+};
+
+// The mouse button and modifiers of a Qt mouse event, in the handlers' terms.
+TMouseButton ToMouseButton(Qt::MouseButton button);
+TShiftState ToShiftState(const QMouseEvent* event);
+
+// Runs a mouse handler under the application's guard. A left-button press captures the pointer,
+// so its release is reported wherever the pointer is; a release of another button is reported
+// only over the control.
+void DeliverMouseUp(QWidget* control, const TMouseEvent& handler, QMouseEvent* event);
+void DeliverMouseDown(QWidget* control, const TMouseEvent& handler, QMouseEvent* event);

@@ -1,0 +1,27 @@
+#include "platform/PlatformError.h"
+
+FileOpenError::FileOpenError(const std::string& fileName)
+    : PlatformError("Cannot open file \"" + fileName + "\". The file does not exist or cannot be read.")
+{
+}
+
+FileWriteError::FileWriteError(const std::string& fileName, const std::string& reason)
+    : PlatformError("Cannot write file \"" + fileName + "\": " + reason)
+{
+}
+
+DataFileError::DataFileError(const std::string& fileName, const std::string& fault)
+    : PlatformError("Cannot use file \"" + fileName + "\": " + fault)
+{
+}
+
+ListIndexError::ListIndexError(long long index, long long count)
+    : PlatformError("List index out of bounds (" + std::to_string(index) + "): the list holds "
+                    + std::to_string(count) + (count == 1 ? " item." : " items."))
+{
+}
+
+ConvertError::ConvertError(const std::string& text)
+    : PlatformError("'" + text + "' is not a valid integer value")
+{
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// Every error the platform raises; the application's guard reports them in a message box.
+class PlatformError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A file that does not exist or cannot be read.
+class FileOpenError : public PlatformError {
+public:
+    explicit FileOpenError(const std::string& fileName);
+};
+
+// A file that cannot be created or written.
+class FileWriteError : public PlatformError {
+public:
+    FileWriteError(const std::string& fileName, const std::string& reason);
+};
+
+// A data file that can be read but not used as it stands.
+class DataFileError : public PlatformError {
+public:
+    DataFileError(const std::string& fileName, const std::string& fault);
+};
+
+// A line, cell or position beyond the end of a list.
+class ListIndexError : public PlatformError {
+public:
+    ListIndexError(long long index, long long count);
+};
+
+// A text that is not a signed 32-bit decimal number.
+class ConvertError : public PlatformError {
+public:
+    explicit ConvertError(const std::string& text);
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// Decimal text of a signed 32-bit number: "-" when negative, no leading zeros, no grouping.
+std::string IntToStr(std::int32_t value);
+
+// An optional sign followed by decimal digits, within the signed 32-bit range;
+// anything else raises ConvertError quoting the text.
+std::int32_t StrToInt(const std::string& text);
+
+// Removes blanks and control characters (bytes up to 32) from both ends.
+std::string Trim(const std::string& text);
+
+bool FileExists(const std::string& fileName);
+
+// Sounds the desktop's default event sound.
+void Beep();
+
+// Tests replace the sound with a handler of their own; an empty handler restores it.
+void SetBeepHandler(std::function<void()> handler);

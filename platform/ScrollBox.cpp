@@ -1,0 +1,7 @@
+#include "platform/ScrollBox.h"
+
+TScrollBox::TScrollBox(QWidget* parent)
+    : QScrollArea(parent)
+{
+    setWidgetResizable(false);
+}

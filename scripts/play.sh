@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts the game. The game keeps its word lists and score log in the
+# directory it runs in; this script runs it in the player's own data directory.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup.sh"
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$root/build" -j"$(nproc)" --target quillmere
+data="${XDG_DATA_HOME:-$HOME/.local/share}/quillmere"
+mkdir -p "$data"
+cd "$data"
+exec "$root/build/quillmere"

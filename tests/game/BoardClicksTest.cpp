@@ -1,0 +1,262 @@
+#include "GameDriver.h"
+
+#include "platform/Panel.h"
+#include "platform/ProgressBar.h"
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+using BoardClicks = GameDriver;
+
+struct HitCase {
+    int X;
+    int Y;
+    int Slot; // -1: no button there
+};
+
+// Bands are inclusive; gaps between them, and beyond the outer columns, find nothing.
+// Row 0 has no upper limit, so a release above the board still picks the top row.
+const HitCase HitCases[] = {
+    // x, y, slot
+    {100, 0, 0},     {100, -1, 0},    {100, -100000, 0}, {400, -1, 8},   {100, 44, 0},   {100, 45, -1},
+    {100, 46, -1},   {100, 47, 1},    {100, 90, 1},      {100, 91, -1},  {100, 98, -1},  {100, 99, 2},
+    {100, 142, 2},   {100, 143, -1},  {100, 144, -1},    {100, 145, 3},  {100, 188, 3},  {100, 189, -1},
+    {100, 196, -1},  {100, 197, 4},   {100, 240, 4},     {100, 241, -1}, {100, 242, -1}, {100, 243, 5},
+    {100, 286, 5},   {100, 287, -1},  {100, 294, -1},    {100, 295, 6},  {100, 338, 6},  {100, 339, -1},
+    {100, 340, -1},  {100, 341, 7},   {100, 384, 7},     {100, 385, -1}, {100, 386, -1}, {100, 5000, -1},
+    {-1, 20, -1},    {2, 20, -1},     {3, 20, 0},        {311, 20, 0},   {312, 20, -1},  {315, 20, -1},
+    {320, 20, -1},   {321, 20, 8},    {629, 20, 8},      {630, 20, -1},  {629, 384, 15}, {630, 384, -1},
+    {629, 385, -1},  {400, 200, 12},
+};
+
+// A release picks the slot whose band holds both coordinates, or nothing.
+TEST_F(BoardClicks, ReleasePositionsPickTheSlotOfTheirBands)
+{
+    StartGame();
+    BeginPlay();
+    for (const HitCase& c : HitCases) {
+        SCOPED_TRACE(testing::Message() << "release at " << c.X << "," << c.Y);
+        game->PickCount = 0;
+        game->WordShowing = false;
+        ReleaseAt(c.X, c.Y);
+        if (c.Slot < 0) {
+            EXPECT_EQ(game->PickCount, 0);
+        } else {
+            EXPECT_EQ(game->PickCount, 1);
+            EXPECT_EQ(game->Picks[0], c.Slot);
+        }
+    }
+}
+
+class RefusedClicks;
+
+struct RefusedCase {
+    const char* Name;
+    std::function<void(RefusedClicks&)> Setup;
+    int Slot;
+};
+
+class RefusedClicks : public GameDriver, public testing::WithParamInterface<RefusedCase> {
+public:
+    static std::vector<RefusedCase> Cases();
+};
+
+// A refused click records no pick, draws nothing and costs nothing.
+TEST_P(RefusedClicks, ChangeNothing)
+{
+    GetParam().Setup(*this);
+    const int beeps = recorder->Beeps;
+    const GameSnapshot before = GameSnapshot::Of(*game);
+    ClickSlot(GetParam().Slot);
+    EXPECT_EQ(GameSnapshot::Of(*game), before);
+    EXPECT_EQ(recorder->Beeps, beeps);
+}
+
+std::vector<RefusedCase> RefusedClicks::Cases()
+{
+    return {
+        {"Paused",
+         [](RefusedClicks& t) {
+             t.StartGame();
+             t.BeginPlay();
+             t.PauseCommand();
+         },
+         3},
+        {"ThirdClickWhileTwoWordsShow",
+         [](RefusedClicks& t) {
+             t.StartGame();
+             t.BeginPlay();
+             t.ClickSlot(0);
+             t.ClickSlot(1);
+         },
+         2},
+        // Accepted, then discarded: the words are face up already.
+        {"StudyPhase", [](RefusedClicks& t) { t.StartGame(); }, 4},
+        // Unpaused with hidden faces, but no game and an empty pair table.
+        {"BeforeTheFirstGame",
+         [](RefusedClicks& t) {
+             t.ContinueCommand();
+             t.game->HideAllButtonsMouseUp(t.game->HideAllButtons, TMouseButton::mbLeft, 0, 10, 10);
+         },
+         0},
+        {"AfterTheGameEndedAndTheScoresClosed",
+         [](RefusedClicks& t) {
+             t.StartGame();
+             t.BeginPlay();
+             t.Tick(44 * 70);
+             ASSERT_FALSE(t.game->Running);
+             t.game->ResumeGame();
+         },
+         5},
+        // Otherwise a cleared pair could be scored over and over.
+        {"ClearedSlot",
+         [](RefusedClicks& t) {
+             t.StartGame();
+             t.BeginPlay();
+             t.ClickSlot(3);
+             t.ClickSlot(t.PartnerOf(3));
+             t.Tick(t.DisplayTicks());
+             ASSERT_FALSE(t.game->Present[3]);
+         },
+         3},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(BoardClicks, RefusedClicks, testing::ValuesIn(RefusedClicks::Cases()),
+                         [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.Name); });
+
+// The first pick reveals its word for 25 points and starts the display time.
+TEST_F(BoardClicks, FirstPickRevealsTheWordForTwentyFivePoints)
+{
+    StartGame();
+    BeginPlay();
+    game->Score = 1000;
+    ClickSlot(9);
+    EXPECT_EQ(game->Score, 975);
+    EXPECT_EQ(game->ScoreView->Caption(), "975");
+    EXPECT_EQ(FaceOf(9), "revealed");
+    EXPECT_EQ(FaceOf(10), "hidden");
+    EXPECT_TRUE(game->WordShowing);
+    EXPECT_EQ(game->PickCount, 1);
+}
+
+struct SecondPickCase {
+    const char* Name;
+    int First;  // a slot, or -1 for "the partner of the other pick"
+    int Second;
+    int ScoreChange; // over the second click
+    bool Pair;
+};
+
+class SecondPick : public GameDriver, public testing::WithParamInterface<SecondPickCase> { };
+
+// The second pick reveals its word, scores a pair of equal keys across the columns, and restarts
+// the display time.
+TEST_P(SecondPick, ScoresOnlyEqualKeysAcrossTheColumns)
+{
+    const SecondPickCase& c = GetParam();
+    StartGame();
+    BeginPlay();
+    const int first = c.First >= 0 ? c.First : PartnerOf(c.Second);
+    const int second = c.Second >= 0 ? c.Second : PartnerOf(c.First);
+    if (!c.Pair && (first < 8) != (second < 8))
+        ASSERT_NE(PartnerOf(first), second) << "the case needs two different keys";
+    ClickSlot(first);
+    Tick(10);
+    const std::int32_t before = game->Score;
+    ClickSlot(second);
+
+    EXPECT_EQ(game->Score - before, c.ScoreChange);
+    EXPECT_EQ(game->ScoreView->Caption(), std::to_string(game->Score));
+    EXPECT_EQ(game->PairMatched, c.Pair);
+    EXPECT_EQ(recorder->Beeps, c.Pair ? 1 : 0);
+    EXPECT_EQ(game->PickCount, 2);
+    EXPECT_EQ(game->ShowTicks, 0);
+    EXPECT_EQ(FaceOf(first), "revealed");
+    EXPECT_EQ(FaceOf(second), "revealed");
+}
+
+INSTANTIATE_TEST_SUITE_P(BoardClicks, SecondPick,
+                         testing::Values(SecondPickCase{"LeftThenItsMeaning", 2, -1, 225, true},
+                                         SecondPickCase{"MeaningThenItsWord", -1, 2, 225, true},
+                                         SecondPickCase{"SameSlotTwice", 5, 5, -25, false},
+                                         SecondPickCase{"SameColumn", 8, 9, -25, false},
+                                         SecondPickCase{"DifferentKeys", 0, 15, -25, false}),
+                         [](const testing::TestParamInfo<SecondPickCase>& info) { return std::string(info.param.Name); });
+
+// Keys are compared as text: equal texts pair, whatever they say.
+TEST_F(BoardClicks, KeysAreComparedAsText)
+{
+    StartGame();
+    BeginPlay();
+    game->Words.SetCells(2, 0, "07");
+    game->Words.SetCells(3, 0, "7");
+    ClickSlot(0);
+    ClickSlot(8);
+    EXPECT_FALSE(game->PairMatched);
+
+    Tick(DisplayTicks());
+    game->Words.SetCells(3, 0, "07");
+    ClickSlot(0);
+    ClickSlot(8);
+    EXPECT_TRUE(game->PairMatched);
+}
+
+// A found pair stays face up until its display time ends; then its slots are blank and the
+// other buttons hidden again.
+TEST_F(BoardClicks, FoundPairIsClearedWhenItsDisplayTimeEnds)
+{
+    StartGame();
+    BeginPlay();
+    const int partner = PartnerOf(6);
+    ClickSlot(6);
+    ClickSlot(partner);
+    Tick(DisplayTicks() - 1);
+    EXPECT_TRUE(game->Present[6]);
+    EXPECT_EQ(FaceOf(6), "revealed");
+
+    Tick();
+    EXPECT_FALSE(game->Present[6]);
+    EXPECT_FALSE(game->Present[static_cast<std::size_t>(partner)]);
+    EXPECT_FALSE(game->PairMatched);
+    EXPECT_EQ(game->PickCount, 0);
+    EXPECT_EQ(FaceOf(6), "blank");
+    EXPECT_EQ(FaceOf(partner), "blank");
+    EXPECT_EQ(FaceOf(7), "hidden");
+    EXPECT_EQ(game->Level, 1);
+}
+
+// Clearing the last pair starts the next level only when its display time ends: bonus at once,
+// a full time bar and the new words face up.
+TEST_F(BoardClicks, ClearingTheLastPairStartsTheNextLevelFaceUp)
+{
+    StartGame();
+    BeginPlay();
+    const int partner = PartnerOf(1);
+    for (int slot = 0; slot < 16; ++slot)
+        game->Present[static_cast<std::size_t>(slot)] = slot == 1 || slot == partner;
+    Tick(2 * 70);
+    ASSERT_EQ(game->Time->Position(), 41);
+    ClickSlot(1);
+    ClickSlot(partner);
+    const std::int32_t afterPair = game->Score;
+    Tick(DisplayTicks() - 1);
+    EXPECT_EQ(game->Level, 1);
+    EXPECT_EQ(FaceOf(1), "revealed");
+
+    Tick();
+    EXPECT_EQ(game->Level, 2);
+    EXPECT_EQ(game->LevelShow->Caption(), "2");
+    EXPECT_EQ(game->Score, afterPair + 2500);
+    EXPECT_EQ(game->ScoreView->Caption(), std::to_string(afterPair + 2500));
+    EXPECT_EQ(game->StepLength, 65);
+    EXPECT_EQ(game->Time->Position(), 43);
+    EXPECT_FALSE(game->Hidden);
+    EXPECT_FALSE(game->Paused);
+    EXPECT_EQ(game->PickCount, 0);
+    EXPECT_TRUE(AllFaces("revealed"));
+}
+
+}

@@ -1,0 +1,126 @@
+#include "platform/Application.h"
+#include "platform/Form.h"
+#include "platform/PlatformError.h"
+#include "support/PlatformRecorder.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A dialog that records its show, hide and deactivation handlers in order.
+class RecordingForm : public TForm {
+public:
+    explicit RecordingForm(std::vector<std::string>& events, bool failOnShow = false)
+        : TForm(Kind::Dialog)
+        , events_(events)
+        , failOnShow_(failOnShow)
+    {
+    }
+    void FormShow() override
+    {
+        events_.push_back(std::string("show:") + (isVisible() ? "visible" : "hidden"));
+        if (failOnShow_)
+            throw ConvertError("x1");
+    }
+    void FormHide() override { events_.push_back("hide"); }
+    void FormDeactivate() override
+    {
+        events_.push_back("deactivate");
+        Hide();
+    }
+
+private:
+    std::vector<std::string>& events_;
+    bool failOnShow_;
+};
+
+class ApplicationGuard : public testing::Test {
+protected:
+    PlatformRecorder recorder;
+};
+
+// Whatever a handler raises ends the handler and becomes one message; nothing escapes.
+TEST_F(ApplicationGuard, ReportsEveryErrorAndSwallowsIt)
+{
+    bool after = false;
+    Application->Guard([&] {
+        throw FileOpenError("Quillmere w50.txt");
+        after = true;
+    });
+    Application->Guard([] { throw std::runtime_error("plain error"); });
+    Application->Guard([] { throw 42; });
+    EXPECT_FALSE(after);
+    ASSERT_EQ(recorder.Messages.size(), 3u);
+    EXPECT_NE(recorder.Messages[0].find("Quillmere w50.txt"), std::string::npos);
+    EXPECT_EQ(recorder.Messages[1], "plain error");
+}
+
+TEST_F(ApplicationGuard, TerminateIsARequestSeenAfterwards)
+{
+    EXPECT_FALSE(Application->Terminated());
+    Application->Terminate();
+    EXPECT_TRUE(Application->Terminated());
+}
+
+class FormEvents : public ApplicationGuard {
+protected:
+    std::vector<std::string> events;
+};
+
+// The show handler runs inside Show, with the window already visible, and only when it was hidden.
+TEST_F(FormEvents, ShowAndHideRunTheirHandlersOncePerChange)
+{
+    RecordingForm form(events);
+    form.Show();
+    form.Show();
+    form.Hide();
+    form.Hide();
+    EXPECT_EQ(events, (std::vector<std::string>{"show:visible", "hide"}));
+}
+
+// An error in the show handler is reported, and the window still opens.
+TEST_F(FormEvents, FailingShowHandlerStillOpensTheWindow)
+{
+    RecordingForm form(events, true);
+    form.Show();
+    EXPECT_TRUE(form.Visible());
+    ASSERT_EQ(recorder.Messages.size(), 1u);
+    EXPECT_NE(recorder.Messages[0].find("'x1'"), std::string::npos);
+}
+
+// The close box hides a dialog through its hide handler; it is not destroyed.
+TEST_F(FormEvents, CloseBoxHidesADialog)
+{
+    RecordingForm form(events);
+    form.Show();
+    QCloseEvent close;
+    QCoreApplication::sendEvent(&form, &close);
+    EXPECT_FALSE(form.Visible());
+    EXPECT_EQ(events.back(), "hide");
+}
+
+// A shown window is deactivated when another window of the program becomes active,
+// not when the program loses the focus to another application (no window of ours).
+TEST_F(FormEvents, DeactivationOnlyByAnotherWindowOfTheProgram)
+{
+    std::vector<std::string> otherEvents;
+    RecordingForm side(events);
+    RecordingForm main(otherEvents);
+    side.Show();
+    Application->WindowActivated(&side);
+    Application->WindowActivated(&side);
+    EXPECT_TRUE(side.Visible());
+    Application->WindowActivated(&main);
+    EXPECT_FALSE(side.Visible());
+    EXPECT_EQ(events, (std::vector<std::string>{"show:visible", "deactivate", "hide"}));
+    Application->WindowActivated(nullptr);
+    EXPECT_TRUE(otherEvents.empty());
+}
+
+}

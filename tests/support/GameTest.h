@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/Unit1.h"
+#include "support/PlatformRecorder.h"
+#include "support/TempDirTest.h"
+
+#include <memory>
+
+// A fresh game, with all five windows created as at start-up, in its own temporary directory.
+// The clock's timer is stopped: tests deliver ticks by calling Timer1Timer.
+class GameTest : public TempDirTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Delivers n clock ticks.
+    void Tick(int n = 1);
+
+    std::unique_ptr<PlatformRecorder> recorder;
+    TForm1* game = nullptr;
+};

@@ -1,0 +1,178 @@
+#include "tools/assetgen/GlyphStripArt.h"
+
+#include <QFontMetrics>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+#include "tools/assetgen/ArtSupport.h"
+#include "words/GlyphCode.h"
+
+namespace {
+
+constexpr int FaceWidth = 310;
+constexpr int FaceHeight = 45;
+constexpr int StripWidth = 3750;
+constexpr int StripHeight = 36;
+// The renderer copies strip row r onto face row r + 5.
+constexpr int StripTopOnFace = 5;
+// Puts the middle of mixed capitals and small letters on the face's middle row, with
+// room above for an accent on a capital.
+constexpr int StripBaseline = 25;
+// Ink fainter than this may be cut off at a cell's edge without visible loss.
+constexpr int VisibleCoverage = 64;
+
+const QColor Ink(30, 30, 62);
+
+struct FaceColours {
+    QColor Top;
+    QColor Bottom;
+    QColor Outline;
+    QColor Highlight;
+    QColor Shadow;
+};
+
+const FaceColours Revealed{{255, 251, 240}, {241, 226, 192}, {126, 92, 46}, {255, 255, 252}, {214, 190, 140}};
+const FaceColours Hidden{{92, 132, 214}, {40, 70, 160}, {214, 182, 96}, {150, 182, 240}, {28, 48, 118}};
+
+QColor FaceRow(const FaceColours& colours, int row)
+{
+    return Mix(colours.Top, colours.Bottom, static_cast<double>(row) / (FaceHeight - 1));
+}
+
+QImage MakeFace(const FaceColours& colours)
+{
+    QImage face(FaceWidth, FaceHeight, QImage::Format_RGB32);
+    face.fill(Navy);
+    QPainter painter(&face);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colours.Outline);
+    painter.drawRoundedRect(QRectF(0, 0, FaceWidth, FaceHeight), 5, 5);
+    painter.setBrush(colours.Shadow);
+    painter.drawRoundedRect(QRectF(1, 1, FaceWidth - 2, FaceHeight - 2), 4, 4);
+    painter.setBrush(colours.Highlight);
+    painter.drawRoundedRect(QRectF(1, 1, FaceWidth - 3, FaceHeight - 3), 4, 4);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    // The interior is shaded by row only, so glyph cells copied onto it leave no seams.
+    for (int row = 2; row < FaceHeight - 2; ++row)
+        painter.fillRect(2, row, FaceWidth - 4, 1, FaceRow(colours, row));
+    return face;
+}
+
+struct InkExtent {
+    int Left;
+    int Right;
+};
+
+// Where a glyph leaves visible ink, relative to its pen position; fails when any ink
+// would fall outside the strip's rows.
+InkExtent MeasureInk(const QFont& font, const QString& text, int advance)
+{
+    constexpr int Margin = 16;
+    QImage scratch(advance + 2 * Margin, StripHeight + 2 * Margin, QImage::Format_Grayscale8);
+    scratch.fill(0);
+    {
+        QPainter painter(&scratch);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(Margin, Margin + StripBaseline, text);
+    }
+    InkExtent ink{advance, -1};
+    for (int y = 0; y < scratch.height(); ++y) {
+        const uchar* line = scratch.constScanLine(y);
+        for (int x = 0; x < scratch.width(); ++x) {
+            if (line[x] == 0)
+                continue;
+            if (y < Margin || y >= Margin + StripHeight)
+                Fail(QStringLiteral("'%1' does not fit the strip's %2 rows").arg(text).arg(StripHeight));
+            if (line[x] >= VisibleCoverage) {
+                ink.Left = std::min(ink.Left, x - Margin);
+                ink.Right = std::max(ink.Right, x - Margin);
+            }
+        }
+    }
+    return ink;
+}
+
+} // namespace
+
+QImage MakeRevealedFace()
+{
+    return MakeFace(Revealed);
+}
+
+QImage MakeHiddenFace()
+{
+    QImage face = MakeFace(Hidden);
+    QPainter painter(&face);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF centre(FaceWidth / 2.0, FaceHeight / 2.0);
+    QColor faded = Hidden.Outline;
+    faded.setAlpha(0);
+    for (const int side : {-1, 1}) {
+        QLinearGradient rule(centre.x() + side * 70, 0, centre.x() + side * 10, 0);
+        rule.setColorAt(0, faded);
+        rule.setColorAt(1, Hidden.Outline);
+        painter.fillRect(QRectF(side < 0 ? centre.x() - 70 : centre.x() + 10, centre.y() - 0.5, 60, 1), rule);
+    }
+    QPainterPath diamond;
+    diamond.moveTo(centre.x(), centre.y() - 6);
+    diamond.lineTo(centre.x() + 6, centre.y());
+    diamond.lineTo(centre.x(), centre.y() + 6);
+    diamond.lineTo(centre.x() - 6, centre.y());
+    diamond.closeSubpath();
+    painter.fillPath(diamond, Hidden.Outline);
+    return face;
+}
+
+// Glyphs stand side by side from the strip's left edge. A cell is the glyph's advance,
+// widened where visible ink overhangs it (Г's arm, j's tail), because the renderer
+// cannot let neighbouring glyphs overlap.
+GlyphStrip RenderGlyphStrip()
+{
+    const QFont font = PtSans(GlyphPixelSize);
+    GlyphStrip strip{QImage(StripWidth, StripHeight, QImage::Format_RGB32), {}};
+    QPainter painter(&strip.Picture);
+    for (int row = 0; row < StripHeight; ++row)
+        painter.fillRect(0, row, StripWidth, 1, FaceRow(Revealed, row + StripTopOnFace));
+    painter.setFont(font);
+    painter.setPen(Ink);
+    const QFontMetrics metrics(font);
+    int left = 0;
+    for (unsigned code = FirstGlyphCode; code <= LastGlyphCode; ++code) {
+        const QString text = ToQString(GlyphText(static_cast<std::uint8_t>(code)));
+        RequireGlyphs(font, text);
+        const int advance = metrics.horizontalAdvance(text);
+        const InkExtent ink = MeasureInk(font, text, advance);
+        const int lead = std::max(0, -ink.Left);
+        const int width = lead + std::max(advance, ink.Right + 1);
+        if (width < 1)
+            Fail(QStringLiteral("glyph code %1 has no width").arg(code));
+        if (left + width > StripWidth)
+            Fail(QStringLiteral("the glyphs need more than %1 pixels at %2 px").arg(StripWidth).arg(GlyphPixelSize));
+        painter.setClipRect(left, 0, width, StripHeight);
+        painter.drawText(left + lead, StripBaseline, text);
+        strip.Cells.push_back({static_cast<std::uint8_t>(code), left, width});
+        left += width;
+    }
+    return strip;
+}
+
+QByteArray GlyphTableText(const std::vector<GlyphCell>& cells)
+{
+    QByteArray text = QByteArrayLiteral("// Generated by quillmere-assets (PT Sans, ") + QByteArray::number(GlyphPixelSize)
+                      + QByteArrayLiteral(" px): {left, width} in FontPic.png of glyph codes 32..253.\n");
+    for (const GlyphCell& cell : cells) {
+        // The glyph is quoted so that a backslash never ends a comment line.
+        text += QStringLiteral("{%1, %2}, // %3 '%4'\n")
+                    .arg(cell.Left)
+                    .arg(cell.Width)
+                    .arg(cell.Code)
+                    .arg(ToQString(GlyphText(cell.Code)))
+                    .toUtf8();
+    }
+    return text;
+}

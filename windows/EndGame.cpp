@@ -1,0 +1,22 @@
+#include "app/GameRules.h"
+#include "app/Unit1.h"
+
+#include "platform/Panel.h"
+#include "platform/RunTime.h"
+#include "platform/StringList.h"
+#include "windows/ScoreLog.h"
+#include "windows/Unit2.h"
+
+void TForm1::EndGame()
+{
+    Running = false;
+    PaintBoard();
+    TStringList log;
+    log.LoadFromFile(ScoreLogName);
+    // The clock takes the last time step's points only after this returns; the log and the
+    // display already hold the final score, and the Scores window still sees the score before it.
+    ScoreView->SetCaption(IntToStr(AddWrapping(Score, -TimeStepCost)));
+    log.Append(ScoreLogLine(ScoreView->Caption(), LevelShow->Caption()));
+    log.SaveToFile(ScoreLogName);
+    GameOver->Show();
+}

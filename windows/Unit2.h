@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/Form.h"
+
+class TButton;
+class TLabel;
+class TMemo;
+class TPanel;
+
+// The Scores window: lists the score log and announces a new high score.
+class TGameOver : public TForm {
+    Q_OBJECT
+public:
+    TGameOver();
+
+    TLabel* SayGameOver;
+    TLabel* Label2;
+    TLabel* HighScore;
+    TLabel* Label4;
+    TButton* Button1;
+    TPanel* Panel1;
+    TMemo* ScoreView;
+
+    void FormShow() override;
+    void FormHide() override;
+    void FormDeactivate() override;
+    void Button1Click(TObject* Sender);
+};
+
+extern TGameOver* GameOver;

@@ -1,0 +1,64 @@
+#include "windows/Unit4.h"
+
+#include "app/Unit1.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Palette.h"
+#include "platform/Panel.h"
+#include "platform/ScrollBox.h"
+#include "windows/DialogControls.h"
+#include "windows/MakerInfo.h"
+
+TAlpha* Alpha = nullptr;
+
+TAlpha::TAlpha()
+    : TForm(Kind::Dialog)
+{
+    SetCaption("Quillmere - Alphabit Info");
+    SetBounds(136, 41, 632, 453);
+    SetColor(clBtnFace);
+    SetFont(this, "MS Sans Serif", 11);
+
+    ScrollBox1 = Place(new TScrollBox(this), "ScrollBox1", 2, 0, 627, 411);
+    SetBackground(ScrollBox1, clWhite);
+    // The scrolled area reaches to the picture's far edges, margin included, like the box's own layout.
+    auto* chartArea = new QWidget;
+    SetBackground(chartArea, clWhite);
+    Image1 = new TImage(chartArea);
+    Image1->setObjectName("Image1");
+    Image1->LoadPicture(":/Alphabet.png");
+    Image1->move(4, 2);
+    chartArea->resize(Image1->x() + Image1->width(), Image1->y() + Image1->height());
+    ScrollBox1->setWidget(chartArea);
+
+    Label2 = MakeLabel(this, "Label2", 4, 428, 285, 20, "More handy learning tools are availible at");
+    SetFont(Label2, "MS Sans Serif", 16);
+
+    Label1 = MakeLabel(this, "Label1", 296, 424, 185, 24, MakerWebAddress);
+    SetFont(Label1, "MS Sans Serif", 19, {.Bold = true});
+    SetTextColor(Label1, clPurple);
+
+    Panel1 = Place(new TPanel(this), "Panel1", 516, 414, 113, 37);
+    Panel1->SetColor(clGray);
+    Panel1->SetBevelOuter(TBevelCut::bvLowered);
+
+    Button1 = Place(new TButton(Panel1, "Ok"), "Button1", 8, 2, 93, 29);
+    SetFont(Button1, "MS Sans Serif", 24);
+    Button1->OnClick = [this] { Button1Click(Button1); };
+}
+
+void TAlpha::FormHide()
+{
+    Form1->ResumeGame();
+}
+
+void TAlpha::FormDeactivate()
+{
+    Hide();
+}
+
+void TAlpha::Button1Click(TObject*)
+{
+    Hide();
+}

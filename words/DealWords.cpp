@@ -1,0 +1,67 @@
+#include "app/Unit1.h"
+
+#include "platform/PlatformError.h"
+#include "platform/RunTime.h"
+#include "words/Dealing.h"
+#include "words/WordListFile.h"
+
+#include <array>
+#include <cstdint>
+
+namespace {
+
+std::int32_t RaisedSeenCount(const std::string& seenCount)
+{
+    std::int32_t count = 0;
+    try {
+        count = StrToInt(seenCount);
+    } catch (const ConvertError&) {
+        throw DataFileError(WorkingList, "the seen-count '" + seenCount + "' is not a whole number.");
+    }
+    // A count at the top of the range wraps round rather than overflowing.
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(count) + 1u);
+}
+
+} // namespace
+
+void TForm1::DealWords()
+{
+    TStringList list = ReadWordList(WorkingList);
+    VerifyWordList(list, WorkingList);
+    const int entries = (list.Count() - 3) / 3;
+    if (entries < LeastWorkingEntries)
+        throw DataFileError(WorkingList, "it holds " + IntToStr(entries) + " entries; a level is dealt from at least "
+                                             + IntToStr(LeastWorkingEntries) + ".");
+    ShuffleEntries(list);
+
+    PendingSupply supply;
+    std::array<std::array<std::string, 2>, RowsDealt> dealt;
+    for (int row = 0; row < RowsDealt; ++row) {
+        const int line = EntryLine(row);
+        // The level shows the entry as dealt, even when it is retired right after.
+        dealt[static_cast<std::size_t>(row)] = {list.Strings(line), list.Strings(line + 1)};
+        const std::int32_t seen = RaisedSeenCount(list.Strings(line + 2));
+        list.SetStrings(line + 2, IntToStr(seen));
+        if (seen > RetirementLimit)
+            RetireEntry(list, row, supply);
+    }
+
+    // The supply goes first: should the working list then fail, the supply is put back, so the
+    // taken entries are never missing from both files.
+    supply.Write();
+    try {
+        WriteWordList(list, WorkingList);
+    } catch (const PlatformError&) {
+        supply.Restore();
+        throw;
+    }
+
+    // Filled only now, so an abandoned dealing leaves the previous level's pairs whole.
+    for (int row = 0; row < RowsDealt; ++row) {
+        const auto& [word, meaning] = dealt[static_cast<std::size_t>(row)];
+        Words.SetCells(0, row, word);
+        Words.SetCells(1, row, meaning);
+        Words.SetCells(2, row, IntToStr(row));
+        Words.SetCells(3, row, IntToStr(row));
+    }
+}

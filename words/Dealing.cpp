@@ -1,0 +1,95 @@
+#include "words/Dealing.h"
+
+#include "platform/PlatformError.h"
+#include "platform/Random.h"
+#include "windows/Unit5.h"
+#include "words/WordListFile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <utility>
+
+namespace {
+
+void SwapEntries(TStringList& list, int a, int b)
+{
+    for (int i = 0; i < 3; ++i) {
+        std::string line = list.Strings(EntryLine(a) + i);
+        list.SetStrings(EntryLine(a) + i, list.Strings(EntryLine(b) + i));
+        list.SetStrings(EntryLine(b) + i, std::move(line));
+    }
+}
+
+// The file's exact bytes, line ends and anything after a NUL included, which a line list would lose.
+std::string FileBytes(const std::string& fileName)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(fileName, error);
+    std::ifstream in(fileName, std::ios::binary);
+    std::string bytes(error ? 0 : size, '\0');
+    if (error || !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+        throw FileOpenError(fileName);
+    return bytes;
+}
+
+} // namespace
+
+void ShuffleEntries(TStringList& list)
+{
+    int current = ShuffleStart;
+    for (int pass = 0; pass < ShufflePasses; ++pass) {
+        const int step = Random() % 4 + 1;
+        for (int g = 0; g < WalkBound; g += step) {
+            SwapEntries(list, current, g);
+            current = g;
+        }
+    }
+}
+
+std::optional<std::array<std::string, 3>> PendingSupply::TakeEntry()
+{
+    if (!lines_) {
+        TStringList read = ReadWordList(NewWordsList);
+        VerifyWordList(read, NewWordsList);
+        lines_ = std::move(read);
+    }
+    if (lines_->Count() < LeastSupplyLines)
+        return std::nullopt;
+    std::array<std::string, 3> entry;
+    for (std::string& line : entry) {
+        line = lines_->Strings(EntryLine(0));
+        lines_->Delete(EntryLine(0));
+    }
+    taken_ = true;
+    return entry;
+}
+
+void PendingSupply::Write()
+{
+    if (!taken_)
+        return;
+    replacedBytes_ = FileBytes(NewWordsList);
+    WriteWordList(*lines_, NewWordsList);
+}
+
+void PendingSupply::Restore() const
+{
+    if (!replacedBytes_)
+        return;
+    std::ofstream out(NewWordsList, std::ios::binary | std::ios::trunc);
+    out.write(replacedBytes_->data(), static_cast<std::streamsize>(replacedBytes_->size()));
+    out.close();
+    if (!out)
+        throw FileWriteError(NewWordsList, "the entries taken from it for the level could not be put back.");
+}
+
+void RetireEntry(TStringList& list, int position, PendingSupply& supply)
+{
+    const auto entry = supply.TakeEntry();
+    if (!entry) {
+        NoWords->Show();
+        return;
+    }
+    for (int i = 0; i < 3; ++i)
+        list.SetStrings(EntryLine(position) + i, (*entry)[static_cast<std::size_t>(i)]);
+}

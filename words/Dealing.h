@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/StringList.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+inline constexpr int ShufflePasses = 5;
+// The 49th entry: the first pass of every level begins there.
+inline constexpr int ShuffleStart = 48;
+// A pass visits positions below this only, so 45..47 and 49 on never move.
+inline constexpr int WalkBound = 45;
+inline constexpr int RowsDealt = 8;
+// An entry is retired once its seen-count, raised for the level, is above this.
+inline constexpr std::int32_t RetirementLimit = 20;
+inline constexpr int LeastWorkingEntries = ShuffleStart + 1;
+// The three notice lines and one whole entry, without the check line.
+inline constexpr int LeastSupplyLines = 6;
+
+// The list index of the word line of the entry at a position; the meaning and seen-count lines follow.
+constexpr int EntryLine(int position)
+{
+    return 3 + 3 * position;
+}
+
+// Reorders the entries of a working list (without check line) by five random walks,
+// drawing exactly one value of the random generator per walk.
+void ShuffleEntries(TStringList& list);
+
+// The new-words supply while one dealing takes entries from it. It is read and verified at the
+// first retirement and written only together with the working list, so a dealing abandoned
+// half-way leaves both files as they were and loses no entry.
+class PendingSupply {
+public:
+    // The next entry (word, meaning, seen-count), gone from the supply; none when the supply
+    // holds no whole entry.
+    std::optional<std::array<std::string, 3>> TakeEntry();
+
+    // Writes the supply back when an entry was taken from it.
+    void Write();
+    // Puts back the file that Write() replaced, byte for byte.
+    void Restore() const;
+
+private:
+    std::optional<TStringList> lines_;
+    bool taken_ = false;
+    std::optional<std::string> replacedBytes_;
+};
+
+// Replaces the entry at the position by the next entry of the supply; with the supply used up,
+// shows the out-of-words notice and leaves the entry where it is.
+void RetireEntry(TStringList& list, int position, PendingSupply& supply);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The room a word has on a button, in glyph strip pixels (face columns 4..307).
+inline constexpr std::int32_t ButtonTextWidth = 304;
+
+// A word and its meaning in glyph code, as they stand in a word list file.
+struct GlyphEntry {
+    std::string Word;
+    std::string Meaning;
+    bool operator==(const GlyphEntry&) const = default;
+};
+
+// Why a line of the source text cannot become an entry.
+struct EntryFault {
+    // Counted from 1.
+    std::size_t Line = 0;
+    std::string Message;
+
+    // "line 12: ...".
+    std::string Describe() const;
+};
+
+struct EntryConversion {
+    // Empty when Fault is set: a text is converted whole or not at all.
+    std::vector<GlyphEntry> Entries;
+    std::optional<EntryFault> Fault;
+};
+
+// Converts UTF-8 text of "word<TAB>meaning" lines (LF or CR LF line ends) into glyph-coded
+// entries. A line fails when it has no tab, when its word or meaning is empty, holds a character
+// without a glyph, or is wider than a button; the first failing line is reported.
+EntryConversion ConvertEntries(std::string_view utf8Text);
