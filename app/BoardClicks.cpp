@@ -32,13 +32,16 @@ constexpr std::array<Band, 2> ColumnBands{{{3, 311}, {321, 629}}};
 template <std::size_t N>
 std::optional<int> FindBand(const std::array<Band, N>& bands, int at)
 {
-    for (std::size_t i = 0; i < N; ++i)
-        if (bands[i].First <= at && at <= bands[i].Last)
-            return static_cast<int>(i);
-    return std::nullopt;
+    const auto band = std::find_if(bands.begin(), bands.end(),
+                                   [at](const Band& b) { return b.First <= at && at <= b.Last; });
+    if (band == bands.end())
+        return std::nullopt;
+    return static_cast<int>(band - bands.begin());
 }
 
 constexpr int SlotsPerColumn = 8;
+constexpr int LeftKey = 2;
+constexpr int RightKey = 3;
 
 bool InLeftColumn(std::int32_t slot)
 {
@@ -47,7 +50,7 @@ bool InLeftColumn(std::int32_t slot)
 
 const std::string& KeyOf(const TStringGrid& words, std::int32_t slot)
 {
-    return InLeftColumn(slot) ? words.Cells(2, slot) : words.Cells(3, slot - SlotsPerColumn);
+    return InLeftColumn(slot) ? words.Cells(LeftKey, slot) : words.Cells(RightKey, slot - SlotsPerColumn);
 }
 }
 

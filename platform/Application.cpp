@@ -24,13 +24,15 @@ void TApplication::Initialize()
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [this](QWindow* window) {
         if (window == nullptr)
             return;
+        // A message box of ours is no reason to close a side window: the report of a
+        // damaged score log would otherwise close the Scores window it was shown for.
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->windowHandle() == window) {
-                WindowActivated(qobject_cast<TForm*>(widget));
+            auto* form = qobject_cast<TForm*>(widget);
+            if (form != nullptr && widget->windowHandle() == window) {
+                WindowActivated(form);
                 return;
             }
         }
-        WindowActivated(nullptr);
     });
 }
 

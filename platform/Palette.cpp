@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QWidget>
 
+#include <string_view>
+
 QColor ToQColor(TColor color)
 {
     return QColor::fromRgb(static_cast<QRgb>(color));
@@ -32,5 +34,8 @@ void SetFont(QWidget* widget, const char* family, int pixelHeight, TFontStyle st
     font.setPixelSize(pixelHeight);
     font.setBold(style.Bold);
     font.setItalic(style.Italic);
+    // Its stand-in runs about 2% wider than MS Sans Serif, for which the windows' labels are sized.
+    if (std::string_view(family) == "MS Sans Serif")
+        font.setStretch(98);
     widget->setFont(font);
 }

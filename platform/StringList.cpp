@@ -76,6 +76,8 @@ void TStringList::SaveToFile(const std::string& fileName) const
     const std::string text = Text();
     if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()))
         throw FileWriteError(fileName, file.errorString().toStdString());
-    if (!file.commit())
+    // commit() overlooks a buffered write that fails as it is flushed (a full disk) and would
+    // put the cut-off file in place of the old one.
+    if (!file.flush() || !file.commit())
         throw FileWriteError(fileName, file.errorString().toStdString());
 }

@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev
   libcanberra-dev sound-theme-freedesktop
   fonts-liberation2 fonts-dejavu-core fonts-paratype
-  xvfb xauth x11-utils
+  xvfb xauth x11-utils xdotool imagemagick
 )
 
 missing=()

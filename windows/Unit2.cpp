@@ -79,6 +79,7 @@ void TGameOver::FormShow()
     for (int i = 0; i < ScoreView->LineCount(); ++i) {
         const std::int32_t logged = StrToInt(Trim(ScoreField(ScoreView->Line(i))));
         // At the end of a game Score still holds the 10 points the last clock step takes off.
+        // Summed in 64 bits, since a logged score may lie at the top of the 32-bit range.
         if (std::int64_t{logged} + 10 > Form1->Score)
             HighScore->SetVisible(false);
     }

@@ -18,7 +18,7 @@ THelpView* HelpView = nullptr;
 namespace {
 constexpr char HelpTextResource[] = ":/HelpText.txt";
 
-// The text names the web address by a placeholder, so that it always matches the labels.
+// The text names the web address by a placeholder, so that it always matches the address the labels show.
 std::string HelpText()
 {
     QFile file(HelpTextResource);
@@ -44,10 +44,10 @@ THelpView::THelpView()
     // Typing into the text is allowed and nothing reloads it, so notes last until the program ends.
     Memo3 = Place(new TMemo(Panel2), "Memo3", 6, 4, 538, 280);
     Memo3->setFrameStyle(QFrame::NoFrame);
-    Memo3->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo3->SetText(HelpText());
+    // The window opens with the text ready for typing.
     Memo3->setFocus();
 
     Label2 = MakeLabel(this, "Label2", 4, 290, 237, 29, "For more words, go to");

@@ -3,6 +3,8 @@
 #include "words/GlyphCode.h"
 #include "words/GlyphStripTable.h"
 
+#include <utility>
+
 namespace {
 
 // Fills glyphs with the glyph code of one side of an entry. Returns why that side cannot be
@@ -29,13 +31,23 @@ std::string ConvertLine(std::string_view line, GlyphEntry& entry)
     const std::size_t tab = line.find('\t');
     if (tab == std::string_view::npos)
         return "no tab between word and meaning";
-    std::string fault = EncodeSide(line.substr(0, tab), "word", entry.Word);
-    if (fault.empty())
-        fault = EncodeSide(line.substr(tab + 1), "meaning", entry.Meaning);
-    return fault;
+    ConvertedEntry converted = ConvertEntry(line.substr(0, tab), line.substr(tab + 1));
+    entry = std::move(converted.Entry);
+    return converted.Fault;
 }
 
 } // namespace
+
+ConvertedEntry ConvertEntry(std::string_view word, std::string_view meaning)
+{
+    ConvertedEntry converted;
+    converted.Fault = EncodeSide(word, "word", converted.Entry.Word);
+    if (converted.Fault.empty())
+        converted.Fault = EncodeSide(meaning, "meaning", converted.Entry.Meaning);
+    if (!converted.Fault.empty())
+        converted.Entry = {};
+    return converted;
+}
 
 std::string EntryFault::Describe() const
 {

@@ -33,6 +33,20 @@ struct EntryConversion {
     std::optional<EntryFault> Fault;
 };
 
+// One word and its meaning converted together.
+struct ConvertedEntry {
+    // Empty when Fault is set.
+    GlyphEntry Entry;
+    // Why the two cannot be an entry, for example "empty meaning" or "word: U+4E2D '中' at byte 0
+    // has no glyph"; empty when they can.
+    std::string Fault;
+};
+
+// Converts a UTF-8 word and meaning into glyph code. Either fails when it is empty, holds a
+// character without a glyph, or is wider than a button; the word is looked at first. Every
+// converter of entries goes through here, so that all of them accept the same entries.
+ConvertedEntry ConvertEntry(std::string_view word, std::string_view meaning);
+
 // Converts UTF-8 text of "word<TAB>meaning" lines (LF or CR LF line ends) into glyph-coded
 // entries. A line fails when it has no tab, when its word or meaning is empty, holds a character
 // without a glyph, or is wider than a button; the first failing line is reported.

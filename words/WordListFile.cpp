@@ -6,17 +6,17 @@
 #include "platform/RunTime.h"
 #include "words/WordListFormat.h"
 
-#include <cstdint>
+#include <vector>
 
 namespace {
 
-// The bytes the lines take when written with CR LF, whatever line ends they were read with.
-std::int32_t WrittenLength(const TStringList& list)
+std::vector<std::string> LinesOf(const TStringList& list)
 {
-    std::uint32_t length = 0;
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(list.Count()));
     for (int i = 0; i < list.Count(); ++i)
-        length += static_cast<std::uint32_t>(list.Strings(i).size()) + 2u;
-    return static_cast<std::int32_t>(length);
+        lines.push_back(list.Strings(i));
+    return lines;
 }
 
 } // namespace
@@ -35,9 +35,7 @@ void VerifyWordList(TStringList& list, const std::string& fileName)
                                           + " lines, too few for the three notice lines and a check line.");
     const std::string checkLine = list.Strings(list.Count() - 1);
     list.Delete(list.Count() - 1);
-    const bool checkPassed = checkLine == CheckValue(WrittenLength(list));
-    const bool noticePassed = list.Strings(1) == NoticeLines()[1] && list.Strings(2) == NoticeLines()[2];
-    if (!checkPassed || !noticePassed) {
+    if (!TestWordList(LinesOf(list), checkLine).Passed()) {
         Form1->Release();
         Application->Terminate();
     }
@@ -45,6 +43,6 @@ void VerifyWordList(TStringList& list, const std::string& fileName)
 
 void WriteWordList(TStringList list, const std::string& fileName)
 {
-    list.Append(CheckValue(WrittenLength(list)));
+    list.Append(CheckValue(WrittenLength(LinesOf(list))));
     list.SaveToFile(fileName);
 }

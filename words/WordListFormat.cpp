@@ -18,3 +18,19 @@ const std::array<std::string, 3>& NoticeLines()
     };
     return lines;
 }
+
+std::int32_t WrittenLength(const std::vector<std::string>& lines)
+{
+    std::uint32_t length = 0;
+    for (const std::string& line : lines)
+        length += static_cast<std::uint32_t>(line.size()) + 2u;
+    return static_cast<std::int32_t>(length);
+}
+
+WordListTests TestWordList(const std::vector<std::string>& lines, std::string_view checkLine)
+{
+    WordListTests tests;
+    tests.CheckPassed = checkLine == CheckValue(WrittenLength(lines));
+    tests.NoticePassed = lines.size() >= 3 && lines[1] == NoticeLines()[1] && lines[2] == NoticeLines()[2];
+    return tests;
+}

@@ -57,6 +57,10 @@ struct RefusedCase {
     std::function<void(RefusedClicks&)> Setup;
     int Slot;
 };
+void PrintTo(const RefusedCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
 
 class RefusedClicks : public GameDriver, public testing::WithParamInterface<RefusedCase> {
 public:
@@ -149,6 +153,10 @@ struct SecondPickCase {
     int ScoreChange; // over the second click
     bool Pair;
 };
+void PrintTo(const SecondPickCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
 
 class SecondPick : public GameDriver, public testing::WithParamInterface<SecondPickCase> { };
 
@@ -161,8 +169,9 @@ TEST_P(SecondPick, ScoresOnlyEqualKeysAcrossTheColumns)
     BeginPlay();
     const int first = c.First >= 0 ? c.First : PartnerOf(c.Second);
     const int second = c.Second >= 0 ? c.Second : PartnerOf(c.First);
-    if (!c.Pair && (first < 8) != (second < 8))
+    if (!c.Pair && (first < 8) != (second < 8)) {
         ASSERT_NE(PartnerOf(first), second) << "the case needs two different keys";
+    }
     ClickSlot(first);
     Tick(10);
     const std::int32_t before = game->Score;

@@ -86,6 +86,10 @@ struct LogFailureCase {
     std::function<void(LogFailure&)> Break;
     std::int32_t ShownScore; // the display after the failed tick; Score itself keeps 1000
 };
+void PrintTo(const LogFailureCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
 
 class LogFailure : public GameDriver, public testing::WithParamInterface<LogFailureCase> {
 public:
@@ -96,14 +100,19 @@ public:
     struct FileSizeLimit {
         explicit FileSizeLimit(rlim_t bytes)
         {
-            std::signal(SIGXFSZ, SIG_IGN);
+            savedHandler = std::signal(SIGXFSZ, SIG_IGN);
             getrlimit(RLIMIT_FSIZE, &saved);
             rlimit limited = saved;
             limited.rlim_cur = bytes;
             setrlimit(RLIMIT_FSIZE, &limited);
         }
-        ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved); }
+        ~FileSizeLimit()
+        {
+            setrlimit(RLIMIT_FSIZE, &saved);
+            std::signal(SIGXFSZ, savedHandler);
+        }
         rlimit saved{};
+        void (*savedHandler)(int) = SIG_DFL;
     };
     std::unique_ptr<FileSizeLimit> limit;
 };
@@ -128,8 +137,9 @@ TEST_P(LogFailure, IsReportedAndLeavesTheGameEnded)
     EXPECT_EQ(game->ScoreView->Caption(), std::to_string(GetParam().ShownScore));
     EXPECT_FALSE(GameOver->Visible());
     EXPECT_TRUE(AllFaces("hidden"));
-    if (QFileInfo("Quillmere log.txt").isFile())
+    if (QFileInfo("Quillmere log.txt").isFile()) {
         EXPECT_EQ(Log(), OldLog);
+    }
 }
 
 std::vector<LogFailureCase> LogFailure::Cases()

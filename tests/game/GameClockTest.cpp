@@ -19,6 +19,10 @@ struct LevelCase {
     int StepLength;
     int TicksToTimeOut;
 };
+void PrintTo(const LevelCase& c, std::ostream* out)
+{
+    *out << "level " << c.Level;
+}
 
 class LevelLength : public GameDriver, public testing::WithParamInterface<LevelCase> { };
 
@@ -90,6 +94,10 @@ struct DisplayCase {
     int Speed;
     int VisibleTicks;
 };
+void PrintTo(const DisplayCase& c, std::ostream* out)
+{
+    *out << "speed " << c.Speed;
+}
 
 class DisplayTime : public GameDriver, public testing::WithParamInterface<DisplayCase> { };
 
@@ -152,6 +160,10 @@ struct IdleCase {
     const char* Name;
     std::function<void(IdleClock&)> Setup;
 };
+void PrintTo(const IdleCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
 
 class IdleClock : public GameDriver, public testing::WithParamInterface<IdleCase> {
 public:

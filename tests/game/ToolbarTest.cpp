@@ -4,6 +4,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
+#include "platform/ProgressBar.h"
 #include "platform/Random.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
@@ -11,11 +12,18 @@
 
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 using Toolbar = GameDriver;
 
 using Release = void (TForm1::*)(TObject*, TMouseButton, TShiftState, int, int);
+
+void RunCommand(TForm1& game, Release command)
+{
+    std::invoke(command, game, nullptr, TMouseButton::mbLeft, 0, 3, 3);
+}
 
 std::vector<std::string> LeftColumn(const TForm1& game)
 {
@@ -111,6 +119,10 @@ struct SideWindowCase {
     Release Command;
     std::function<TForm*()> Window;
 };
+void PrintTo(const SideWindowCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
 
 class SideWindowCommand : public GameDriver, public testing::WithParamInterface<SideWindowCase> { };
 
@@ -120,7 +132,7 @@ TEST_P(SideWindowCommand, PausesOpensAndResumesInTheStudyPhase)
 {
     StartGame();
     Tick(15);
-    (game->*GetParam().Command)(nullptr, TMouseButton::mbLeft, 0, 3, 3);
+    RunCommand(*game, GetParam().Command);
     EXPECT_TRUE(game->Paused);
     EXPECT_TRUE(GetParam().Window()->Visible());
     EXPECT_TRUE(AllFaces("hidden"));
@@ -141,7 +153,7 @@ TEST_P(SideWindowCommand, ResumeInThePlayPhaseKeepsTheTurn)
     BeginPlay();
     ClickSlot(2);
     Tick(10);
-    (game->*GetParam().Command)(nullptr, TMouseButton::mbLeft, 0, 3, 3);
+    RunCommand(*game, GetParam().Command);
     EXPECT_EQ(FaceOf(2), "hidden");
     game->ResumeGame();
     EXPECT_TRUE(AllFaces("hidden"));
@@ -169,6 +181,10 @@ struct PausingCommandCase {
     const char* Name;
     Release Command;
 };
+void PrintTo(const PausingCommandCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
 
 class BeforeTheFirstGame : public GameDriver, public testing::WithParamInterface<PausingCommandCase> { };
 
@@ -178,7 +194,7 @@ TEST_P(BeforeTheFirstGame, PausingKeepsTheSplash)
 {
     const GameSnapshot start = GameSnapshot::Of(*game);
     ASSERT_TRUE(start.SplashUp);
-    (game->*GetParam().Command)(nullptr, TMouseButton::mbLeft, 0, 3, 3);
+    RunCommand(*game, GetParam().Command);
     EXPECT_TRUE(game->Paused);
     EXPECT_TRUE(GameSnapshot::Of(*game).SplashUp);
     EXPECT_EQ(GameSnapshot::Of(*game).Board, start.Board);
@@ -215,6 +231,10 @@ struct MouseCase {
     QPoint ReleaseAt; // relative to the panel
     bool Runs;
 };
+void PrintTo(const MouseCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
 
 class PanelMouse : public GameDriver, public testing::WithParamInterface<MouseCase> { };
 

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,11 @@ struct ScanCase {
 std::string ToName(const testing::TestParamInfo<ScanCase>& info)
 {
     return info.param.name;
+}
+
+void PrintTo(const ScanCase& c, std::ostream* out)
+{
+    *out << c.name;
 }
 
 class ScoresScanTest : public GameTest, public testing::WithParamInterface<ScanCase> { };

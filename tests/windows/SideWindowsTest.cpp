@@ -17,12 +17,11 @@
 #include <QAbstractButton>
 #include <QImage>
 #include <QLabel>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 
-#include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -66,6 +65,7 @@ void EnterStudyPhase(TForm1* game)
         game->Words.SetCells(0, row, std::string(3, static_cast<char>('a' + row)));
         game->Words.SetCells(1, row, std::string(4, static_cast<char>('A' + row)));
     }
+    game->Level = 1;
     game->Running = true;
     game->Paused = false;
     game->Hidden = false;
@@ -75,6 +75,11 @@ void EnterStudyPhase(TForm1* game)
 QImage Board(TForm1* game)
 {
     return game->Butts->Canvas().Picture().copy();
+}
+
+bool BoardShows(TForm1* game, const QImage& picture)
+{
+    return game->Butts->Canvas().Picture() == picture;
 }
 
 enum class Pausing { Scores, Help, Alphabet };
@@ -115,10 +120,20 @@ protected:
     }
 };
 
-std::string ToName(const testing::TestParamInfo<PausingCase>& info)
+std::string NameOf(const PausingCase& c)
 {
     const char* windows[] = {"Scores", "Help", "Alphabet"};
-    return std::string(windows[static_cast<int>(info.param.window)]) + "_" + RouteName(info.param.route);
+    return std::string(windows[static_cast<int>(c.window)]) + "_" + RouteName(c.route);
+}
+
+std::string ToName(const testing::TestParamInfo<PausingCase>& info)
+{
+    return NameOf(info.param);
+}
+
+void PrintTo(const PausingCase& c, std::ostream* out)
+{
+    *out << NameOf(c);
 }
 
 // However a pausing side window is closed, the game resumes, and in the study phase the
@@ -133,13 +148,13 @@ TEST_P(PausingWindowTest, ClosingResumesStudyPhaseWithWordsFaceUp)
     Open(c.window);
     ASSERT_TRUE(window->Visible());
     ASSERT_TRUE(game->Paused);
-    ASSERT_NE(Board(game), faceUp) << "opening should have hidden the words";
+    ASSERT_FALSE(BoardShows(game, faceUp)) << "opening should have hidden the words";
 
     CloseBy(c.route, window, c.window == Pausing::Help ? "Ok" : "Button1");
 
     EXPECT_FALSE(window->Visible());
     EXPECT_FALSE(game->Paused);
-    EXPECT_EQ(Board(game), faceUp);
+    EXPECT_TRUE(BoardShows(game, faceUp));
     EXPECT_TRUE(recorder->Messages.empty()) << recorder->Messages.front();
 }
 
@@ -196,21 +211,23 @@ TEST_F(SideWindowTest, OutOfWordsNoticeLeavesTheGameAlone)
         NoWords->Show();
         ASSERT_TRUE(NoWords->Visible());
         EXPECT_FALSE(game->Paused);
-        EXPECT_EQ(Board(game), faceUp);
+        EXPECT_TRUE(BoardShows(game, faceUp));
 
         // The player pauses while the notice is open; closing it must not resume.
         game->Paused = true;
         CloseBy(route, NoWords, "Button1");
         EXPECT_FALSE(NoWords->Visible());
         EXPECT_TRUE(game->Paused);
-        EXPECT_EQ(Board(game), faceUp);
+        EXPECT_TRUE(BoardShows(game, faceUp));
     }
 }
 
-// Notes typed into the help text stay until the program ends: nothing reloads the text.
+// The help text takes typing as soon as it opens, and what is typed stays until the program
+// ends: nothing reloads the text.
 TEST_F(SideWindowTest, TypedHelpTextSurvivesCloseAndReopen)
 {
     HelpView->Show();
+    ASSERT_EQ(HelpView->focusWidget(), HelpView->Memo3);
     QTest::keyClicks(HelpView->Memo3, "my note");
     HelpView->Ok->click();
     ASSERT_FALSE(HelpView->Visible());
@@ -229,8 +246,9 @@ TEST_F(SideWindowTest, HelpTextHasItsFourSectionsWhereExpected)
     } sections[] = {{1, "Playing the game:"}, {19, "Scoring:"}, {23, "Hints:"}, {40, "Adding New Words"}};
     for (const auto& section : sections) {
         EXPECT_EQ(help->Line(section.line - 1), section.heading);
-        if (section.line > 1)
+        if (section.line > 1) {
             EXPECT_EQ(Trim(help->Line(section.line - 2)), "") << "a separator should precede line " << section.line;
+        }
     }
     const QString text = help->toPlainText();
     EXPECT_TRUE(text.contains(MakerWebAddress));
@@ -324,8 +342,9 @@ TEST_F(SideWindowTest, WindowsMatchTheirDesign)
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->pos(), QPoint(c.left, c.top));
         EXPECT_EQ(widget->size(), QSize(c.width, c.height));
-        if (c.text)
+        if (c.text) {
             EXPECT_EQ(TextOf(widget), c.text);
+        }
         EXPECT_EQ(widget->font().pixelSize(), c.fontHeight);
     }
     for (TForm* window : {static_cast<TForm*>(GameOver), static_cast<TForm*>(HelpView), static_cast<TForm*>(Alpha),

@@ -1,0 +1,108 @@
+// Reports how far the game clock's 10 ms timer drifts from the wall clock on this machine:
+// a level's time is counted in ticks, so a slow tick makes the level longer than its 30.80 s.
+//
+//   timer_drift [ticks]      (default 3000)
+//
+// Two runs: the bare timer, and the clock of a game in progress on the offscreen platform.
+
+#include "app/Unit1.h"
+#include "platform/Application.h"
+#include "platform/Timer.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
+#include "windows/Unit5.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr double NominalMs = 10.0;
+constexpr int LevelOneTicks = 3080;
+
+// Counts `ticks` ticks of the timer, recording when each arrives.
+std::vector<double> Measure(TTimer& timer, int ticks)
+{
+    std::vector<double> arrivals;
+    arrivals.reserve(static_cast<std::size_t>(ticks));
+    const std::function<void()> handler = timer.OnTimer;
+    timer.SetEnabled(false);
+    const Clock::time_point start = Clock::now();
+    timer.OnTimer = [&] {
+        if (handler)
+            handler();
+        arrivals.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        if (static_cast<int>(arrivals.size()) == ticks)
+            QCoreApplication::quit();
+    };
+    timer.SetEnabled(true);
+    QCoreApplication::exec();
+    timer.OnTimer = handler;
+    return arrivals;
+}
+
+void Report(const char* name, const std::vector<double>& arrivals)
+{
+    std::vector<double> intervals;
+    double previous = 0;
+    for (const double at : arrivals) {
+        intervals.push_back(at - previous);
+        previous = at;
+    }
+    std::vector<double> sorted = intervals;
+    std::sort(sorted.begin(), sorted.end());
+    const auto percentile = [&](double p) {
+        return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(p * static_cast<double>(sorted.size())))];
+    };
+    const double n = static_cast<double>(arrivals.size());
+    const double elapsed = arrivals.back();
+    const double expected = n * NominalMs;
+    const double mean = elapsed / n;
+    const auto slowest = std::max_element(intervals.begin(), intervals.end()) - intervals.begin();
+    const long late = std::count_if(intervals.begin(), intervals.end(), [](double i) { return i > NominalMs + 1; });
+    std::printf("%s: %zu ticks in %.1f ms (nominal %.1f ms): drift %+.1f ms (%+.2f %%)\n", name, arrivals.size(),
+                elapsed, expected, elapsed - expected, 100.0 * (elapsed - expected) / expected);
+    std::printf("  interval ms: mean %.3f, min %.3f, median %.3f, p99 %.3f, max %.3f (tick %td); %ld of %zu over 11 ms\n",
+                mean, sorted.front(), percentile(0.5), percentile(0.99), sorted.back(), slowest + 1, late,
+                intervals.size());
+    std::printf("  level 1 (%d ticks) lasts %.2f s instead of %.2f s\n", LevelOneTicks, LevelOneTicks * mean / 1000.0,
+                LevelOneTicks * NominalMs / 1000.0);
+}
+
+}
+
+int main(int argc, char* argv[])
+{
+    const int ticks = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3000;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qtApplication(argc, argv);
+    Application->Initialize();
+
+    {
+        TTimer bare(nullptr, 10);
+        Report("bare timer", Measure(bare, ticks));
+    }
+
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    Application->CreateForm(Form1);
+    Application->CreateForm(GameOver);
+    Application->CreateForm(HelpView);
+    Application->CreateForm(Alpha);
+    Application->CreateForm(NoWords);
+    Form1->NewGame();
+    Form1->HideAllButtonsMouseUp(nullptr, TMouseButton::mbLeft, 0, 0, 0);
+    Report("game clock", Measure(*Form1->Timer1, std::min(ticks, LevelOneTicks - 1)));
+    Application->DestroyForms();
+    return 0;
+}

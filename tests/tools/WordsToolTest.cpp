@@ -1,0 +1,451 @@
+#include "platform/Application.h"
+#include "platform/Random.h"
+#include "platform/RunTime.h"
+#include "support/GameTest.h"
+#include "tools/words/WordsCommands.h"
+#include "tools/words/WordsTool.h"
+#include "words/GlyphCode.h"
+#include "words/GlyphStripTable.h"
+#include "words/WordListFile.h"
+#include "words/WordListFormat.h"
+
+#include <QProcess>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr char Pack[] = "pack.tsv";
+constexpr char List[] = "list.txt";
+
+struct ToolRun {
+    int Status;
+    std::string Out;
+    std::string Err;
+};
+
+ToolRun Tool(const std::vector<std::string>& arguments)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunWordsTool(arguments, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::string Glyphs(const std::string& utf8)
+{
+    const GlyphEncoding encoded = EncodeGlyphs(utf8);
+    EXPECT_FALSE(encoded.Fault) << utf8;
+    return encoded.Bytes;
+}
+
+// "слово<i>" and "word <i>", i from 1: distinct, and narrow enough for a button.
+std::string NumberedPack(int count)
+{
+    std::string text;
+    for (int i = 1; i <= count; ++i)
+        text += "слово" + std::to_string(i) + "\tword " + std::to_string(i) + "\n";
+    return text;
+}
+
+struct ListLines {
+    std::vector<std::string> Lines;
+    bool PassesTests = false;
+};
+
+// A word list file's lines above the check line, and whether the game's two tests pass.
+ListLines ReadList(const std::string& fileName)
+{
+    const TStringList list = ReadWordList(fileName);
+    ListLines read;
+    for (int i = 0; i + 1 < list.Count(); ++i)
+        read.Lines.push_back(list.Strings(i));
+    if (list.Count() > 0)
+        read.PassesTests = TestWordList(read.Lines, list.Strings(list.Count() - 1)).Passed();
+    return read;
+}
+
+// Writes a word list file through the game's own writer: the notice lines, then each entry's three lines.
+void WriteList(const std::string& fileName, const std::vector<std::string>& entryLines,
+               const std::string& secondNotice = NoticeLines()[1])
+{
+    TStringList list;
+    list.Append(NoticeLines()[0]);
+    list.Append(secondNotice);
+    list.Append(NoticeLines()[2]);
+    for (const std::string& line : entryLines)
+        list.Append(line);
+    WriteWordList(list, fileName);
+}
+
+// Entries "w<i>", "m<i>" with the given seen-counts; ASCII is its own glyph code.
+std::vector<std::string> AsciiEntries(const std::vector<std::string>& seenCounts)
+{
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < seenCounts.size(); ++i) {
+        lines.push_back("w" + std::to_string(i + 1));
+        lines.push_back("m" + std::to_string(i + 1));
+        lines.push_back(seenCounts[i]);
+    }
+    return lines;
+}
+
+std::vector<std::string> Unseen(int count)
+{
+    return AsciiEntries(std::vector<std::string>(static_cast<std::size_t>(count), "0"));
+}
+
+std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<std::string>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Changes the first occurrence of a text in a file, as a hand edit would.
+void EditFile(const std::string& fileName, const std::string& from, const std::string& to)
+{
+    std::string text;
+    {
+        std::ifstream in(fileName, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    std::ofstream(fileName, std::ios::binary | std::ios::trunc) << text.replace(at, from.size(), to);
+}
+
+::testing::AssertionResult Holds(const std::string& text, const std::string& part)
+{
+    if (text.find(part) != std::string::npos)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "\"" << part << "\" is not in:\n" << text;
+}
+
+class WordsTool : public TempDirTest { };
+
+// The imported file is a word list the game takes: its notices, each entry in glyph code with a
+// seen-count of 0, and a fresh check line.
+TEST_F(WordsTool, ImportWritesAWordListTheGameTakes)
+{
+    WriteFile(Pack, "\xEF\xBB\xBFдом\thouse\r\nвода́\twater\r\nёж\thedgehog\r\n");
+    const ToolRun run = Tool({"import", Pack, "-o", NewWordsList});
+    EXPECT_EQ(run.Status, ExitPassed) << run.Err;
+    EXPECT_TRUE(Holds(run.Out, "now holds 3 entries"));
+
+    const ListLines list = ReadList(NewWordsList);
+    EXPECT_TRUE(list.PassesTests);
+    const std::vector<std::string> expected = {NoticeLines()[0], NoticeLines()[1], NoticeLines()[2],
+                                               Glyphs("дом"), "house", "0",
+                                               Glyphs("вода́"), "water", "0",
+                                               Glyphs("ёж"), "hedgehog", "0"};
+    EXPECT_EQ(list.Lines, expected);
+    EXPECT_EQ(Glyphs("вода́").back(), '\xCC') << "the stressed а is one glyph";
+}
+
+// A count column carries the seen-counts over instead of starting every entry at 0.
+TEST_F(WordsTool, ImportTakesSeenCountsFromACountColumn)
+{
+    WriteFile(Pack, "house,дом,12\ncat,кот,\n");
+    const ToolRun run = Tool({"import", Pack, "--output=" + std::string(List), "--word-column", "2",
+                              "--meaning-column", "1", "--count-column", "3"});
+    ASSERT_EQ(run.Status, ExitPassed) << run.Err;
+    const ListLines list = ReadList(List);
+    EXPECT_EQ(std::vector<std::string>(list.Lines.begin() + 3, list.Lines.end()),
+              (std::vector<std::string>{Glyphs("дом"), "house", "12", Glyphs("кот"), "cat", "0"}));
+}
+
+// Bad entries write nothing, each named by its line; with --skip-bad the rest is written and
+// each skipped entry is still listed.
+TEST_F(WordsTool, BadEntriesStopTheImportUnlessSkipped)
+{
+    WriteFile(Pack, "дом\thouse\nкот\tcat 中\nсок\nмир\t\n");
+    WriteList(List, Unseen(1));
+    const std::string before = ReadFile(List);
+
+    const ToolRun refused = Tool({"import", Pack, "-o", List});
+    EXPECT_EQ(refused.Status, ExitFailed);
+    EXPECT_TRUE(Holds(refused.Err, "pack.tsv:2: meaning: U+4E2D '中'"));
+    EXPECT_TRUE(Holds(refused.Err, "pack.tsv:3: too few fields"));
+    EXPECT_TRUE(Holds(refused.Err, "pack.tsv:4: empty meaning"));
+    EXPECT_TRUE(Holds(refused.Err, "Nothing written"));
+    EXPECT_EQ(ReadFile(List), before);
+
+    const ToolRun skipped = Tool({"import", Pack, "-o", List, "--skip-bad"});
+    EXPECT_EQ(skipped.Status, ExitPassed) << skipped.Err;
+    EXPECT_TRUE(Holds(skipped.Err, "skipped pack.tsv:2: "));
+    EXPECT_TRUE(Holds(skipped.Err, "skipped pack.tsv:3: "));
+    EXPECT_TRUE(Holds(skipped.Err, "skipped pack.tsv:4: "));
+    const ListLines list = ReadList(List);
+    EXPECT_TRUE(list.PassesTests);
+    EXPECT_EQ(std::vector<std::string>(list.Lines.begin() + 3, list.Lines.end()),
+              (std::vector<std::string>{Glyphs("дом"), "house", "0"}));
+}
+
+// A pack that cannot be read at all, or holds nothing, writes nothing either.
+TEST_F(WordsTool, UnreadableOrEmptyPacksWriteNothing)
+{
+    const struct {
+        const char* Text;
+        const char* ErrPart;
+    } cases[] = {
+        {"дом\thouse\n\"кот\tcat\n", "pack.tsv:2: a quoted field is never closed"},
+        {"#separator:tab\n\n\n", "holds no entry"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        WriteFile(Pack, c.Text);
+        const ToolRun run = Tool({"import", Pack, "-o", List});
+        EXPECT_EQ(run.Status, ExitFailed);
+        EXPECT_TRUE(Holds(run.Err, c.ErrPart));
+        EXPECT_FALSE(FileExists(List));
+    }
+}
+
+struct AppendCase {
+    const char* Name;
+    std::function<void()> MakeList;
+    int Status;
+    const char* ErrPart;
+};
+
+const AppendCase AppendCases[] = {
+    {"ToAListTheGameTakes", [] { WriteList(List, AsciiEntries({"4"})); }, ExitPassed, ""},
+    {"ToAListWithAStaleCheckLine",
+     [] {
+         WriteList(List, AsciiEntries({"4"}));
+         EditFile(List, "m1", "m1!");
+     },
+     ExitFailed, "its check line does not fit"},
+    {"ToAListWithAForeignNotice", [] { WriteList(List, AsciiEntries({"4"}), "Some other notice."); }, ExitFailed,
+     "is not the game's notice line"},
+    {"ToAListEndingInHalfAnEntry", [] { WriteList(List, {"w1", "m1"}); }, ExitFailed, "not a whole entry"},
+    {"ToAFileTooShortForAList", [] { std::ofstream(List, std::ios::binary) << "w1\r\n"; }, ExitFailed,
+     "is not a word list"},
+    {"ToAMissingFile", [] {}, ExitFileError, "Cannot open file \"list.txt\""},
+};
+
+class AppendingAPack : public WordsTool, public testing::WithParamInterface<AppendCase> { };
+
+// Appending keeps the list's entries and counts and adds the pack's after them; a list the game
+// would refuse is left exactly as it was.
+TEST_P(AppendingAPack, AddsOnlyToAListTheGameTakes)
+{
+    WriteFile(Pack, "дом\thouse\n");
+    GetParam().MakeList();
+    const std::string before = ReadFile(List);
+
+    const ToolRun run = Tool({"import", Pack, "-o", List, "--append"});
+    EXPECT_EQ(run.Status, GetParam().Status) << run.Err;
+    EXPECT_TRUE(Holds(run.Err, GetParam().ErrPart));
+    if (GetParam().Status != ExitPassed) {
+        EXPECT_EQ(ReadFile(List), before);
+        return;
+    }
+    EXPECT_TRUE(Holds(run.Out, "now holds 2 entries, 1 of them added"));
+    const ListLines list = ReadList(List);
+    EXPECT_TRUE(list.PassesTests);
+    EXPECT_EQ(std::vector<std::string>(list.Lines.begin() + 3, list.Lines.end()),
+              (std::vector<std::string>{"w1", "m1", "4", Glyphs("дом"), "house", "0"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, AppendingAPack, testing::ValuesIn(AppendCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// The working list is written only with the 49 entries a level is dealt from.
+TEST_F(WordsTool, WorkingListNeedsFortyNineEntries)
+{
+    WriteFile(Pack, NumberedPack(48));
+    const ToolRun short48 = Tool({"import", Pack, "-o", WorkingList});
+    EXPECT_EQ(short48.Status, ExitFailed);
+    EXPECT_TRUE(Holds(short48.Err, "needs at least 49 entries"));
+    EXPECT_FALSE(FileExists(WorkingList));
+
+    WriteFile(Pack, NumberedPack(49));
+    const ToolRun enough = Tool({"import", Pack, "-o", WorkingList});
+    EXPECT_EQ(enough.Status, ExitPassed) << enough.Err;
+    EXPECT_EQ(ReadList(WorkingList).Lines.size(), 3u + 3u * 49u);
+}
+
+// Exporting an imported pack gives its text back, to standard output or to a file.
+TEST_F(WordsTool, ExportGivesBackTheImportedText)
+{
+    const std::string text = "#separator:tab\n#html:false\nдом\thouse, home\t0\nвода́\twater\t7\nёж\t\"\"\"hedgehog\"\"\"\t0\n";
+    WriteFile(Pack, text);
+    ASSERT_EQ(Tool({"import", Pack, "-o", List, "--count-column", "3"}).Status, ExitPassed);
+
+    const ToolRun toOut = Tool({"export", List, "--counts", "--header"});
+    EXPECT_EQ(toOut.Status, ExitPassed) << toOut.Err;
+    EXPECT_EQ(toOut.Out, text);
+
+    const ToolRun toFile = Tool({"export", List, "--counts", "--header", "-o", "back.tsv"});
+    EXPECT_EQ(toFile.Status, ExitPassed) << toFile.Err;
+    EXPECT_EQ(toFile.Out, "");
+    EXPECT_EQ(ReadFile("back.tsv"), text);
+
+    const ToolRun plain = Tool({"export", List});
+    EXPECT_EQ(plain.Out, "дом\thouse, home\nвода́\twater\nёж\t\"\"\"hedgehog\"\"\"\n");
+}
+
+// A damaged list still gives up its words, with a warning saying what the game would refuse.
+TEST_F(WordsTool, ExportOfADamagedListWarnsAndWritesItsEntries)
+{
+    WriteList(List, AsciiEntries({"4"}));
+    EditFile(List, "m1", "meaning");
+    const ToolRun run = Tool({"export", List});
+    EXPECT_EQ(run.Status, ExitPassed);
+    EXPECT_EQ(run.Out, "w1\tmeaning\n");
+    EXPECT_TRUE(Holds(run.Err, "warning: \"list.txt\": its check line does not fit"));
+}
+
+struct CheckCase {
+    const char* Name;
+    const char* File;
+    std::function<void(const char* file)> Make;
+    int Status;
+    std::vector<std::string> OutParts;
+};
+
+const std::string WideWord(60, 'W');
+
+const CheckCase CheckCases[] = {
+    {"WorkingListOfFortyNine", WorkingList, [](const char* file) { WriteList(file, Unseen(49)); }, ExitPassed,
+     {"passes", "check line test:  passed", "notice line test: passed", "entries:          49, enough for a working list",
+      "49 unseen"}},
+    {"SupplyOfTwo", NewWordsList, [](const char* file) { WriteList(file, Unseen(2)); }, ExitPassed,
+     {"passes", "entries:          2, too few for a working list (it needs 49)"}},
+    {"WorkingListOfFortyEight", WorkingList, [](const char* file) { WriteList(file, Unseen(48)); }, ExitFailed,
+     {"FAILS", "fault:            it is the working list, and the game deals a level only from 49"}},
+    {"StaleCheckLine", List,
+     [](const char* file) {
+         WriteList(file, Unseen(2));
+         EditFile(file, "w2", "w22");
+     },
+     ExitFailed, {"FAILS", "check line test:  FAILED", "notice line test: passed"}},
+    {"ForeignNotice", List, [](const char* file) { WriteList(file, Unseen(2), "Another notice."); }, ExitFailed,
+     {"FAILS", "check line test:  passed", "notice line test: FAILED"}},
+    {"SeenCountNotANumber", List, [](const char* file) { WriteList(file, AsciiEntries({"0", "x1"})); }, ExitFailed,
+     {"FAILS", "fault:            line 9: the seen-count \"x1\" is not a whole number"}},
+    {"HalfAnEntryAtTheEnd", List, [](const char* file) { WriteList(file, Concat(Unseen(2), {"w3"})); }, ExitFailed,
+     {"FAILS", "its last 1 lines above the check line are not a whole entry"}},
+    {"SeenCountSpread", List,
+     [](const char* file) { WriteList(file, AsciiEntries({"0", "3", "15", "19", "20", "25", "-2"})); }, ExitPassed,
+     {"1 unseen, 1 seen 1 to 14 times, 2 near retirement (15 to 19), 2 retired when next dealt (20 or more), 1 below 0"}},
+    {"WordTooWideForAButton", List,
+     [](const char* file) { WriteList(file, Concat(Unseen(1), {WideWord, "m2", "0"})); }, ExitPassed,
+     {"passes", "too wide:         line 7: word \"" + WideWord + "\" is "
+                    + std::to_string(GlyphWordWidth(WideWord)) + " pixels wide; a button holds 304"}},
+};
+
+class CheckingAList : public WordsTool, public testing::WithParamInterface<CheckCase> { };
+
+// The report says which test fails and what the game would stumble on; the status tells scripts.
+TEST_P(CheckingAList, ReportsAndReturnsPassOrFail)
+{
+    ASSERT_GT(GlyphWordWidth(WideWord), 304);
+    GetParam().Make(GetParam().File);
+    const ToolRun run = Tool({"check", GetParam().File});
+    EXPECT_EQ(run.Status, GetParam().Status) << run.Out << run.Err;
+    for (const std::string& part : GetParam().OutParts)
+        EXPECT_TRUE(Holds(run.Out, part));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, CheckingAList, testing::ValuesIn(CheckCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Wrong command lines are refused with status 2 and a pointer to the help; help itself succeeds.
+TEST_F(WordsTool, CommandLinesAreCheckedBeforeAnyFileIsTouched)
+{
+    WriteFile(Pack, "дом\thouse\n");
+    const struct {
+        std::vector<std::string> Arguments;
+        int Status;
+        const char* Part;
+    } cases[] = {
+        {{}, ExitUsageError, "Usage: quillmere-words COMMAND"},
+        {{"sort", Pack}, ExitUsageError, "unknown command \"sort\""},
+        {{"import", Pack}, ExitUsageError, "-o LIST"},
+        {{"import", Pack, "-o"}, ExitUsageError, "Missing value after '-o'"},
+        {{"import", Pack, "-o", List, "--word-column", "0"}, ExitUsageError, "--word-column takes a column number"},
+        {{"import", Pack, "-o", List, "--meaning-column", "two"}, ExitUsageError, "--meaning-column takes"},
+        {{"import", Pack, "-o", List, "--word-column", "2", "--count-column", "2"}, ExitUsageError, "must differ"},
+        {{"import", Pack, "-o", List, "--counts"}, ExitUsageError, "Unknown option 'counts'"},
+        {{"export", List, "--append"}, ExitUsageError, "Unknown option 'append'"},
+        {{"check"}, ExitUsageError, "check takes one file, not 0"},
+        {{"check", List, Pack}, ExitUsageError, "check takes one file, not 2"},
+        {{"check", "missing.txt"}, ExitFileError, "Cannot open file \"missing.txt\""},
+        {{"export", "missing.txt"}, ExitFileError, "Cannot open file \"missing.txt\""},
+        {{"import", "missing.tsv", "-o", List}, ExitFileError, "cannot read \"missing.tsv\""},
+        {{"--help"}, ExitPassed, "Exit status:"},
+        {{"import", "--help"}, ExitPassed, "--skip-bad"},
+        {{"export", "-h"}, ExitPassed, "--header"},
+        {{"check", "--help"}, ExitPassed, "49"},
+    };
+    for (const auto& c : cases) {
+        std::string line;
+        for (const std::string& argument : c.Arguments)
+            line += argument + " ";
+        SCOPED_TRACE(line);
+        const ToolRun run = Tool(c.Arguments);
+        EXPECT_EQ(run.Status, c.Status);
+        EXPECT_TRUE(Holds(run.Out + run.Err, c.Part));
+        EXPECT_FALSE(FileExists(List));
+    }
+}
+
+// The built program's exit status, as a script sees it.
+TEST_F(WordsTool, ProgramExitStatusTellsPassFromFail)
+{
+    WriteList(WorkingList, Unseen(49));
+    WriteList(List, Unseen(1), "Another notice.");
+    const struct {
+        const char* File;
+        int Status;
+    } cases[] = {{WorkingList, ExitPassed}, {List, ExitFailed}, {"missing.txt", ExitFileError}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.File);
+        QProcess program;
+        program.start(QStringLiteral(WORDS_TOOL), {"check", QString::fromUtf8(c.File)});
+        ASSERT_TRUE(program.waitForFinished(60000)) << program.errorString().toStdString();
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), c.Status) << program.readAllStandardOutput().toStdString();
+    }
+}
+
+class ImportedWorkingList : public GameTest { };
+
+// A working list made by the tool passes the game's own test and is dealt: every row of the
+// pair table holds a word of the pack beside its own meaning, and no quit is requested.
+TEST_F(ImportedWorkingList, IsDealtByTheGame)
+{
+    WriteFile(Pack, NumberedPack(60));
+    const ToolRun run = Tool({"import", Pack, "-o", WorkingList});
+    ASSERT_EQ(run.Status, ExitPassed) << run.Err;
+
+    FeedRandom({0, 1, 2, 3, 0});
+    game->DealWords();
+    EXPECT_FALSE(Application->Terminated());
+    EXPECT_TRUE(recorder->Messages.empty());
+
+    std::map<std::string, std::string> meaningOf;
+    for (int i = 1; i <= 60; ++i)
+        meaningOf[Glyphs("слово" + std::to_string(i))] = "word " + std::to_string(i);
+    std::set<std::string> dealt;
+    for (int row = 0; row < 8; ++row) {
+        SCOPED_TRACE(row);
+        const std::string word = game->Words.Cells(0, row);
+        ASSERT_EQ(meaningOf.count(word), 1u) << DecodeGlyphs(word);
+        EXPECT_EQ(game->Words.Cells(1, row), meaningOf[word]);
+        dealt.insert(word);
+    }
+    EXPECT_EQ(dealt.size(), 8u);
+    EXPECT_TRUE(ReadList(WorkingList).PassesTests);
+}
+
+} // namespace

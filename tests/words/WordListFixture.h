@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/StringList.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+// One entry of a word list file, as its three lines.
+struct Entry {
+    std::string Word;
+    std::string Meaning;
+    std::string Seen;
+    bool operator==(const Entry&) const = default;
+};
+void PrintTo(const Entry& entry, std::ostream* out);
+
+// Entries named after their place in the list: word "<tag>w<i>", meaning "<tag>m<i>".
+std::vector<Entry> NumberedEntries(int count, const std::string& tag = "", const std::string& seen = "0");
+
+// The notice lines followed by the entries: a word list without its check line.
+TStringList WordListLines(const std::vector<Entry>& entries);
+
+// The whole file, for building fixtures outside a test fixture's members.
+std::string FileText(const std::string& fileName);
+
+struct WordListContent {
+    std::vector<std::string> Notices;
+    std::vector<Entry> Entries;
+    bool PassesTests = false;
+};
+// Reads and verifies a word list file, leaving any quit request as it found it.
+WordListContent LoadWordList(const std::string& fileName);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "words/WordPack.h"
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+// Exit statuses of quillmere-words, for scripts.
+enum WordsExitStatus {
+    // Done; for check, the file passes.
+    ExitPassed = 0,
+    // Check: the file fails. Import: refused, nothing written.
+    ExitFailed = 1,
+    ExitUsageError = 2,
+    // A file cannot be read or written.
+    ExitFileError = 3,
+};
+
+struct ImportRequest {
+    std::string Pack;
+    std::string List;
+    PackColumns Columns;
+    bool Append = false;
+    bool SkipBad = false;
+};
+
+struct ExportRequest {
+    std::string List;
+    // Standard output when unset.
+    std::optional<std::string> Output;
+    PackTextOptions Text;
+};
+
+// Each command writes its results to out and its faults to err, and returns its exit status.
+int ImportPack(const ImportRequest& request, std::ostream& out, std::ostream& err);
+int ExportList(const ExportRequest& request, std::ostream& out, std::ostream& err);
+int CheckList(const std::string& list, std::ostream& out, std::ostream& err);

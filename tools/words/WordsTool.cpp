@@ -1,0 +1,200 @@
+#include "tools/words/WordsTool.h"
+
+#include "tools/words/WordsCommands.h"
+
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <ostream>
+
+namespace {
+
+constexpr char ExitStatusHelp[] = R"(Exit status:
+  0  done; for check, the file passes
+  1  check: the file fails; import: refused, nothing written
+  2  the command line is wrong
+  3  a file cannot be read or written
+)";
+
+constexpr char ToolHelp[] = R"(Usage: quillmere-words COMMAND [OPTIONS]
+
+Brings words of your own into Quillmere's word list files and takes them back out.
+
+Commands:
+  import PACK -o LIST  turn a word pack (TSV, CSV or a flashcard export) into a word list
+  export LIST          write the entries of a word list as tab-separated text
+  check LIST           tell whether the game takes a word list, and what it holds
+
+"quillmere-words COMMAND --help" describes a command.
+
+)";
+
+constexpr char ImportHelp[] = R"(Usage: quillmere-words import PACK -o LIST [OPTIONS]
+
+Turns PACK, a UTF-8 text of words and their meanings, into the word list LIST: the
+supply "Quillmere new.txt", or, with 49 entries or more, the working list
+"Quillmere w50.txt". LIST is replaced whole, so a replaced working list starts its
+seen-counts afresh. Every seen-count starts at 0 unless --count-column is given.
+
+PACK may be tab-, comma- or semicolon-separated, whichever gives every line the same
+number of fields; a field may be quoted with "" for a quote inside it. It may also be
+the plain-text export of a flashcard program, with its header lines #separator:,
+#html:, and #guid, #notetype, #deck and #tags column:. The word is the first column
+that holds text of the note, the meaning the next one. Stress a vowel by following it
+with U+0301 COMBINING ACUTE ACCENT.
+
+An entry whose word or meaning is empty, too wide for a button or holds a character
+the game cannot draw, or a line with too few fields, is reported with its line and
+nothing is written.
+
+Options:
+  -o, --output LIST       the word list file to write (required)
+  --append                add the entries to LIST, which must pass the game's tests
+  --skip-bad              leave out the entries that cannot be used, listing each one
+  --word-column N         the column of the word, counted from 1
+  --meaning-column N      the column of the meaning
+  --count-column N        the column of the seen-count
+  -h, --help              show this help
+
+)";
+
+constexpr char ExportHelp[] = R"(Usage: quillmere-words export LIST [OPTIONS]
+
+Writes the entries of the word list LIST as UTF-8 text, one entry a line: the word,
+a tab and the meaning. Importing that text gives the same entries again.
+
+Options:
+  -o, --output FILE       write to FILE instead of the standard output
+  --counts                add a third column with each entry's seen-count
+  --header                start with the lines "#separator:tab" and "#html:false"
+                          that a flashcard program reads
+  -h, --help              show this help
+
+)";
+
+constexpr char CheckHelp[] = R"(Usage: quillmere-words check LIST
+
+Tells whether the game takes the word list LIST: its check line test and its notice
+line test, how many entries it holds and whether that is enough for a working list
+(49), how many entries are near retirement, every seen-count that is not a number,
+and every word or meaning too wide for a button. A working list is recognised by its
+name "Quillmere w50.txt".
+
+Options:
+  -h, --help              show this help
+
+)";
+
+struct Command {
+    const char* Name;
+    const char* Help;
+};
+
+constexpr Command Commands[] = {{"import", ImportHelp}, {"export", ExportHelp}, {"check", CheckHelp}};
+
+int UsageError(const std::string& message, const char* command, std::ostream& err)
+{
+    err << "quillmere-words: " << message << "\nSee \"quillmere-words " << command << (*command ? " " : "")
+        << "--help\".\n";
+    return ExitUsageError;
+}
+
+std::string Text(const QString& text)
+{
+    return text.toLocal8Bit().toStdString();
+}
+
+// The column named by an option, or a usage fault.
+bool ReadColumn(const QCommandLineParser& parser, const QCommandLineOption& option, std::optional<int>& column,
+                std::string& fault)
+{
+    if (!parser.isSet(option))
+        return true;
+    bool ok = false;
+    const int number = parser.value(option).toInt(&ok);
+    if (!ok || number < 1) {
+        fault = "--" + Text(option.names().constFirst()) + " takes a column number from 1 up, not \""
+                + Text(parser.value(option)) + "\"";
+        return false;
+    }
+    column = number;
+    return true;
+}
+
+int RunCommand(const Command& command, const QStringList& arguments, std::ostream& out, std::ostream& err)
+{
+    const QCommandLineOption help(QStringList{"h", "help"});
+    const QCommandLineOption output(QStringList{"o", "output"}, {}, "FILE");
+    const QCommandLineOption append("append");
+    const QCommandLineOption skipBad("skip-bad");
+    const QCommandLineOption wordColumn("word-column", {}, "N");
+    const QCommandLineOption meaningColumn("meaning-column", {}, "N");
+    const QCommandLineOption countColumn("count-column", {}, "N");
+    const QCommandLineOption counts("counts");
+    const QCommandLineOption header("header");
+
+    const std::string name = command.Name;
+    QCommandLineParser parser;
+    parser.addOption(help);
+    if (name == "import")
+        parser.addOptions({output, append, skipBad, wordColumn, meaningColumn, countColumn});
+    else if (name == "export")
+        parser.addOptions({output, counts, header});
+    if (!parser.parse(arguments))
+        return UsageError(Text(parser.errorText()), command.Name, err);
+    if (parser.isSet(help)) {
+        out << command.Help << ExitStatusHelp;
+        return ExitPassed;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() != 1)
+        return UsageError(name + " takes one file, not " + std::to_string(files.size()), command.Name, err);
+    const std::string file = Text(files.constFirst());
+
+    if (name == "check")
+        return CheckList(file, out, err);
+    if (name == "export") {
+        ExportRequest request{file, std::nullopt, {parser.isSet(counts), parser.isSet(header)}};
+        if (parser.isSet(output))
+            request.Output = Text(parser.value(output));
+        return ExportList(request, out, err);
+    }
+
+    ImportRequest request{file, Text(parser.value(output)), {}, parser.isSet(append), parser.isSet(skipBad)};
+    if (!parser.isSet(output))
+        return UsageError("import needs the word list to write: -o LIST", command.Name, err);
+    std::string fault;
+    if (!ReadColumn(parser, wordColumn, request.Columns.Word, fault)
+        || !ReadColumn(parser, meaningColumn, request.Columns.Meaning, fault)
+        || !ReadColumn(parser, countColumn, request.Columns.SeenCount, fault))
+        return UsageError(fault, command.Name, err);
+    const auto& [word, meaning, count] = request.Columns;
+    if ((word && (word == meaning || word == count)) || (meaning && meaning == count))
+        return UsageError("the word, meaning and count columns must differ", command.Name, err);
+    return ImportPack(request, out, err);
+}
+
+} // namespace
+
+int RunWordsTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
+{
+    if (arguments.empty()) {
+        err << ToolHelp << ExitStatusHelp;
+        return ExitUsageError;
+    }
+    const std::string& first = arguments.front();
+    if (first == "-h" || first == "--help") {
+        out << ToolHelp << ExitStatusHelp;
+        return ExitPassed;
+    }
+    for (const Command& command : Commands) {
+        if (first != command.Name)
+            continue;
+        // The parser takes the first argument for the program's name.
+        QStringList rest{QStringLiteral("quillmere-words")};
+        for (auto argument = arguments.begin() + 1; argument != arguments.end(); ++argument)
+            rest.append(QString::fromLocal8Bit(*argument));
+        return RunCommand(command, rest, out, err);
+    }
+    return UsageError("unknown command \"" + first + "\"; the commands are import, export and check", "", err);
+}

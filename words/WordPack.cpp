@@ -1,0 +1,143 @@
+#include "words/WordPack.h"
+
+#include "words/GlyphCode.h"
+#include "words/WordPackField.h"
+#include "words/WordPackFormat.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+
+namespace {
+
+struct ChosenColumns {
+    int Word = 0;
+    int Meaning = 0;
+    std::optional<int> SeenCount;
+};
+
+ChosenColumns ChooseColumns(const PackColumns& columns, const PackLayout& layout)
+{
+    std::vector<int> taken = layout.MetaColumns;
+    for (const auto& given : {columns.Word, columns.Meaning, columns.SeenCount}) {
+        if (given)
+            taken.push_back(*given);
+    }
+    const auto firstFree = [&taken] {
+        int column = 1;
+        while (std::find(taken.begin(), taken.end(), column) != taken.end())
+            ++column;
+        taken.push_back(column);
+        return column;
+    };
+    ChosenColumns chosen;
+    chosen.Word = columns.Word ? *columns.Word : firstFree();
+    chosen.Meaning = columns.Meaning ? *columns.Meaning : firstFree();
+    chosen.SeenCount = columns.SeenCount;
+    return chosen;
+}
+
+// Why the record lacks a column that is read from it, or an empty text when it has them all.
+std::string MissingColumn(const PackRecord& record, const ChosenColumns& columns)
+{
+    struct Role {
+        const char* Name;
+        std::optional<int> Column;
+    };
+    const Role roles[] = {{"word", columns.Word}, {"meaning", columns.Meaning}, {"seen-count", columns.SeenCount}};
+    for (const Role& role : roles) {
+        if (role.Column && static_cast<std::size_t>(*role.Column) > record.Fields.size()) {
+            const std::size_t found = record.Fields.size();
+            return "too few fields: " + std::to_string(found) + (found == 1 ? " field" : " fields")
+                   + " found, but the " + role.Name + " is taken from column " + std::to_string(*role.Column);
+        }
+    }
+    return {};
+}
+
+// The seen-count as a word list file writes it, or nothing when the text is not a whole number
+// from 0 up within the game's 32-bit range.
+std::optional<std::string> SeenCountText(const std::string& text)
+{
+    if (text.empty())
+        return "0";
+    std::int32_t count = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (error != std::errc() || end != text.data() + text.size() || count < 0)
+        return std::nullopt;
+    return std::to_string(count);
+}
+
+std::string PackField(const std::string& text, bool firstOfLine)
+{
+    // A first field starting with '#' would be taken for a header line at the top of the text.
+    const bool quoted = text.find_first_of("\t\"\r\n") != std::string::npos || (firstOfLine && text.starts_with('#'));
+    if (!quoted)
+        return text;
+    std::string field = "\"";
+    for (const char c : text) {
+        if (c == '"')
+            field += '"';
+        field += c;
+    }
+    return field + '"';
+}
+
+} // namespace
+
+WordPack ReadWordPack(std::string_view utf8, const PackColumns& columns)
+{
+    WordPack pack;
+    PackTable table = ReadPackTable(utf8);
+    if (table.Fault) {
+        pack.Fault = std::move(table.Fault);
+        return pack;
+    }
+    const ChosenColumns chosen = ChooseColumns(columns, table.Layout);
+    const auto fieldText = [&table](const PackRecord& record, int column) {
+        const std::string& field = record.Fields[static_cast<std::size_t>(column - 1)];
+        return table.Layout.Html ? HtmlFieldText(field) : PlainFieldText(field);
+    };
+
+    for (const PackRecord& record : table.Records) {
+        if (std::string missing = MissingColumn(record, chosen); !missing.empty()) {
+            pack.BadEntries.push_back({record.Line, std::move(missing)});
+            continue;
+        }
+        ConvertedEntry converted = ConvertEntry(fieldText(record, chosen.Word), fieldText(record, chosen.Meaning));
+        if (!converted.Fault.empty()) {
+            pack.BadEntries.push_back({record.Line, std::move(converted.Fault)});
+            continue;
+        }
+        PackEntry entry{record.Line, std::move(converted.Entry)};
+        if (chosen.SeenCount) {
+            const std::string text = fieldText(record, *chosen.SeenCount);
+            const auto count = SeenCountText(text);
+            if (!count) {
+                pack.BadEntries.push_back({record.Line, "seen-count \"" + text + "\" is not a whole number from 0 up"});
+                continue;
+            }
+            entry.SeenCount = *count;
+        }
+        pack.Entries.push_back(std::move(entry));
+    }
+    return pack;
+}
+
+std::string WritePackText(const std::vector<PackEntry>& entries, PackTextOptions options)
+{
+    std::string text;
+    if (options.Header)
+        text += "#separator:tab\n#html:false\n";
+    for (const PackEntry& entry : entries) {
+        text += PackField(DecodeGlyphs(entry.Glyphs.Word), true);
+        text += '\t';
+        text += PackField(DecodeGlyphs(entry.Glyphs.Meaning), false);
+        if (options.SeenCounts) {
+            text += '\t';
+            text += PackField(entry.SeenCount, false);
+        }
+        text += '\n';
+    }
+    return text;
+}
