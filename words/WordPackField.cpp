@@ -1,9 +1,12 @@
 #include "words/WordPackField.h"
 
+#include "words/Utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <optional>
 
 namespace {
@@ -37,27 +40,6 @@ bool IsAsciiLetter(char c)
     return std::isalpha(static_cast<unsigned char>(c)) != 0;
 }
 
-std::string Utf8Of(char32_t codePoint)
-{
-    std::string out;
-    if (codePoint < 0x80) {
-        out += static_cast<char>(codePoint);
-    } else if (codePoint < 0x800) {
-        out += static_cast<char>(0xC0 | (codePoint >> 6));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else if (codePoint < 0x10000) {
-        out += static_cast<char>(0xE0 | (codePoint >> 12));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (codePoint >> 18));
-        out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-    return out;
-}
-
 // The text of a reference written between '&' and ';', or nothing when it is not a valid one.
 std::optional<std::string> ReferenceText(std::string_view name)
 {
@@ -70,7 +52,7 @@ std::optional<std::string> ReferenceText(std::string_view name)
             return std::nullopt;
         if (value == 0 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
             return std::nullopt;
-        return Utf8Of(value);
+        return EncodeUtf8(value);
     }
     for (const NamedReference& reference : NamedReferences) {
         if (reference.Name == name)

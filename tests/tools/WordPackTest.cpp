@@ -49,6 +49,10 @@ struct GoodPack {
     PackColumns Columns;
     std::vector<Row> Rows;
 };
+void PrintTo(const GoodPack& pack, std::ostream* out)
+{
+    *out << pack.Name;
+}
 
 const GoodPack GoodPacks[] = {
     {"TabSeparated", "дом\thouse\nвода́\twater\n", {}, {{"дом", "house", "0", 1}, {"вода́", "water", "0", 2}}},
@@ -130,6 +134,10 @@ struct BadPack {
     std::size_t Line;
     const char* MessagePart;
 };
+void PrintTo(const BadPack& pack, std::ostream* out)
+{
+    *out << pack.Name;
+}
 
 const std::string TooWide(60, 'W');
 
@@ -229,6 +237,10 @@ struct RoundTrip {
     PackColumns Columns;
     PackTextOptions Options;
 };
+void PrintTo(const RoundTrip& pack, std::ostream* out)
+{
+    *out << pack.Name;
+}
 
 const RoundTrip RoundTrips[] = {
     {"Plain", "дом\thouse\nвода́\twater, aqua\nёж\thedgehog; porcupine\n", {}, {}},

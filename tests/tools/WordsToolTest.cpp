@@ -214,6 +214,10 @@ struct AppendCase {
     int Status;
     const char* ErrPart;
 };
+void PrintTo(const AppendCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
 
 const AppendCase AppendCases[] = {
     {"ToAListTheGameTakes", [] { WriteList(List, AsciiEntries({"4"})); }, ExitPassed, ""},
@@ -311,6 +315,10 @@ struct CheckCase {
     int Status;
     std::vector<std::string> OutParts;
 };
+void PrintTo(const CheckCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
 
 const std::string WideWord(60, 'W');
 

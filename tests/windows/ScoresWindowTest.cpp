@@ -64,7 +64,7 @@ const ScanCase ScanCases[] = {
     {"LineEndsOtherThanCrLf", LogLine(900, 1) + "\n" + LogLine(9000, 2) + "\r", 5000, false, 0, std::nullopt, 2},
     {"MalformedLineStopsScan", LogOf({LogLine(100, 1), "Score = lots of points", LogLine(99999, 5)}), 5000, true, 0, "'lots of points'", 3},
     {"EmptyLineInsideLog", LogOf({LogLine(100, 1), "", LogLine(200, 2)}), 5000, true, 0, "''", 3},
-    {"MalformedLineAfterHigherScore", LogOf({LogLine(9000, 2), "Score = ???"}), 5000, false, 0, "'???'", 2},
+    {"MalformedLineAfterHigherScore", LogOf({LogLine(9000, 2), "Score = ?!?"}), 5000, false, 0, "'?!?'", 2},
     {"MissingLog", std::nullopt, 5000, false, 0, "Quillmere log.txt", 1},
 };
 

@@ -11,9 +11,12 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -24,7 +27,6 @@ constexpr std::int32_t NearRetirement = 15;
 // A word list file as read, with its check line taken off and its entries picked out.
 struct ListContents {
     std::vector<std::string> Lines;
-    std::string CheckLine;
     WordListTests Tests;
     std::vector<PackEntry> Entries;
     // Lines after the last whole entry.
@@ -59,11 +61,11 @@ std::optional<ListContents> ReadListContents(const std::string& fileName, std::o
     ListContents contents;
     for (int i = 0; i + 1 < list.Count(); ++i)
         contents.Lines.push_back(list.Strings(i));
-    contents.CheckLine = list.Strings(list.Count() - 1);
-    contents.Tests = TestWordList(contents.Lines, contents.CheckLine);
+    contents.Tests = TestWordList(contents.Lines, list.Strings(list.Count() - 1));
     std::size_t line = NoticeLines().size();
     for (; line + 3 <= contents.Lines.size(); line += 3)
-        contents.Entries.push_back({line + 1, {contents.Lines[line], contents.Lines[line + 1]}, contents.Lines[line + 2]});
+        contents.Entries.push_back(
+            {line + 1, {contents.Lines[line], contents.Lines[line + 1]}, contents.Lines[line + 2]});
     contents.LooseLines = contents.Lines.size() - line;
     return contents;
 }
@@ -77,19 +79,18 @@ std::vector<std::string> TestFaults(const ListContents& contents)
     if (!contents.Tests.NoticePassed)
         faults.push_back("its line 2 or 3 is not the game's notice line");
     if (contents.LooseLines > 0)
-        faults.push_back("its last " + std::to_string(contents.LooseLines) + " lines above the check line are not a whole entry");
+        faults.push_back("its last " + std::to_string(contents.LooseLines)
+                         + " lines above the check line are not a whole entry");
     return faults;
 }
 
 std::optional<std::string> ReadBytes(const std::string& fileName, std::ostream& err)
 {
     QFile file(QString::fromLocal8Bit(fileName));
-    if (!file.open(QIODevice::ReadOnly)) {
-        err << "quillmere-words: cannot read " << Quoted(fileName) << ": " << file.errorString().toStdString() << "\n";
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
         err << "quillmere-words: cannot read " << Quoted(fileName) << ": " << file.errorString().toStdString() << "\n";
         return std::nullopt;
     }
@@ -115,7 +116,7 @@ int ImportInto(const ImportRequest& request, const WordPack& pack, std::ostream&
             err << "Nothing written.\n";
             return ExitFailed;
         }
-        const std::vector<std::string> faults;
+        const std::vector<std::string> faults = TestFaults(*contents);
         if (!faults.empty()) {
             for (const std::string& fault : faults)
                 err << Quoted(request.List) << ": " << fault << ".\n";
@@ -139,8 +140,8 @@ int ImportInto(const ImportRequest& request, const WordPack& pack, std::ostream&
     const std::size_t total = kept + pack.Entries.size();
     if (IsNamed(request.List, WorkingList) && total < static_cast<std::size_t>(LeastWorkingEntries)) {
         err << Quoted(request.List) << " is the game's working list, which needs at least " << LeastWorkingEntries
-            << " entries to deal a level; it would hold " << total << ". Nothing written. Import the words into the supply "
-            << Quoted(NewWordsList) << ", or add more.\n";
+            << " entries to deal a level; it would hold " << total
+            << ". Nothing written. Import the words into the supply " << Quoted(NewWordsList) << ", or add more.\n";
         return ExitFailed;
     }
     WriteWordList(std::move(list), request.List);
@@ -167,8 +168,8 @@ void ReportSeenCounts(const ListContents& contents, std::ostream& out, std::vect
         try {
             count = StrToInt(entry.SeenCount);
         } catch (const ConvertError&) {
-            (void)("line " + std::to_string(entry.Line + 2) + ": the seen-count \"" + entry.SeenCount
-                             + "\" is not a whole number; the game stops dealing at it");
+            faults.push_back("line " + std::to_string(entry.Line + 2) + ": the seen-count \"" + entry.SeenCount
+                             + "\" is not a whole number, which stops the game's dealing once the entry is dealt");
             continue;
         }
         if (count < 0)
@@ -190,18 +191,18 @@ void ReportSeenCounts(const ListContents& contents, std::ostream& out, std::vect
     out << "\n";
 }
 
+// The game draws such a text cut off at the button's edges.
 void ReportWideTexts(const ListContents& contents, std::ostream& out)
 {
+    const auto report = [&out](std::size_t line, const char* side, const std::string& glyphs) {
+        const std::int32_t width = GlyphWordWidth(glyphs);
+        if (width > ButtonTextWidth)
+            out << "too wide:         line " << line << ": " << side << " \"" << DecodeGlyphs(glyphs) << "\" is "
+                << width << " pixels wide; a button holds " << ButtonTextWidth << "\n";
+    };
     for (const PackEntry& entry : contents.Entries) {
-        const std::pair<const char*, const std::string*> sides[] = {{"word", &entry.Glyphs.Word},
-                                                                    {"meaning", &entry.Glyphs.Meaning}};
-        for (std::size_t side = 0; side < 2; ++side) {
-            const std::int32_t width = GlyphWordWidth(*sides[side].second);
-            if (width > ButtonTextWidth)
-                out << "too wide:         line " << entry.Line + side << ": " << sides[side].first << " \""
-                    << DecodeGlyphs(*sides[side].second) << "\" is " << width << " pixels wide; a button holds "
-                    << ButtonTextWidth << "\n";
-        }
+        report(entry.Line, "word", entry.Glyphs.Word);
+        report(entry.Line + 1, "meaning", entry.Glyphs.Meaning);
     }
 }
 
@@ -274,16 +275,15 @@ int CheckList(const std::string& list, std::ostream& out, std::ostream& err)
     details << "notice line test: " << (contents->Tests.NoticePassed ? "passed" : "FAILED") << "\n";
     const std::size_t entries = contents->Entries.size();
     const bool enough = entries >= static_cast<std::size_t>(LeastWorkingEntries);
-    details << "entries:          " << entries << (enough ? ", enough" : ", too few") << " for a working list (it needs "
-            << LeastWorkingEntries << ")\n";
+    details << "entries:          " << entries << (enough ? ", enough" : ", too few")
+            << " for a working list (it needs " << LeastWorkingEntries << ")\n";
     if (!enough && IsNamed(list, WorkingList))
-        faults.push_back("it is the working list, and the game deals a level only from " + std::to_string(LeastWorkingEntries)
-                         + " entries or more");
+        faults.push_back("it is the working list, and the game deals a level only from "
+                         + std::to_string(LeastWorkingEntries) + " entries or more");
     ReportSeenCounts(*contents, details, faults);
     ReportWideTexts(*contents, details);
 
-    out << list << ": " << (faults.empty() ? "passes" : "FAILS") << "\n"
-        << details.str();
+    out << list << ": " << (faults.empty() ? "passes" : "FAILS") << "\n" << details.str();
     for (const std::string& fault : faults)
         out << "fault:            " << fault << "\n";
     return faults.empty() ? ExitPassed : ExitFailed;

@@ -5,7 +5,9 @@
 #include <QCommandLineParser>
 #include <QStringList>
 
+#include <optional>
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -160,9 +162,9 @@ int RunCommand(const Command& command, const QStringList& arguments, std::ostrea
         return ExportList(request, out, err);
     }
 
-    ImportRequest request{file, Text(parser.value(output)), {}, parser.isSet(append), parser.isSet(skipBad)};
     if (!parser.isSet(output))
         return UsageError("import needs the word list to write: -o LIST", command.Name, err);
+    ImportRequest request{file, Text(parser.value(output)), {}, parser.isSet(append), parser.isSet(skipBad)};
     std::string fault;
     if (!ReadColumn(parser, wordColumn, request.Columns.Word, fault)
         || !ReadColumn(parser, meaningColumn, request.Columns.Meaning, fault)
