@@ -1,5 +1,6 @@
 #include "app/Unit1.h"
 
+#include "app/GameRules.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Palette.h"
@@ -127,8 +128,8 @@ TForm1::TForm1()
 
     InitLayout();
     ResetPresent();
-    ShowDuration = Speed->Position() * 4;
-    StepLength = 73;
+    ShowDuration = Speed->Position() * ShowTicksPerSpeedStep;
+    StepLength = StartingStepLength;
     Level = 0;
     PickCount = 0;
     Paused = true;
