@@ -12,7 +12,7 @@ std::string CheckValue(std::int32_t length)
 const std::array<std::string, 3>& NoticeLines()
 {
     static const std::array<std::string, 3> lines = {
-        std::string("Copyright 15/12/2025, ") + MakerName + ", " + MakerWebAddress,
+        std::string("Copyright 15/12/2026, ") + MakerName + ", " + MakerWebAddress,
         "This word list belongs to the Quillmere vocabulary game.",
         "Any change to this file without a fresh check line makes the game refuse it.",
     };
