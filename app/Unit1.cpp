@@ -90,7 +90,7 @@ TForm1::TForm1()
     Panel2->SetColor(clSilver);
     Panel2->SetCaption("Time Remaining:");
     Panel2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Panel2->setIndent(2);
+    Panel2->setIndent(0);
     Time = new TProgressBar(Panel2, 0, 43);
     Time->setGeometry(627 - 1 - 544, 1, 544, 15);
 
