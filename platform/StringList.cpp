@@ -1,9 +1,7 @@
 #include "platform/StringList.h"
 
+#include "platform/FileBytes.h"
 #include "platform/PlatformError.h"
-
-#include <QFile>
-#include <QSaveFile>
 
 const std::string& TStringList::Strings(int index) const
 {
@@ -31,13 +29,7 @@ void TStringList::CheckIndex(int index) const
 
 void TStringList::LoadFromFile(const std::string& fileName)
 {
-    QFile file(QString::fromLocal8Bit(fileName));
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileOpenError(fileName);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw FileOpenError(fileName);
-    SetText(bytes.toStdString());
+    SetText(LoadFileBytes(fileName));
 }
 
 void TStringList::SetText(const std::string& bytes)
@@ -70,14 +62,5 @@ std::string TStringList::Text() const
 
 void TStringList::SaveToFile(const std::string& fileName) const
 {
-    QSaveFile file(QString::fromLocal8Bit(fileName));
-    if (!file.open(QIODevice::WriteOnly))
-        throw FileWriteError(fileName, file.errorString().toStdString());
-    const std::string text = Text();
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()))
-        throw FileWriteError(fileName, file.errorString().toStdString());
-    // commit() overlooks a buffered write that fails as it is flushed (a full disk) and would
-    // put the cut-off file in place of the old one.
-    if (!file.flush() || !file.commit())
-        throw FileWriteError(fileName, file.errorString().toStdString());
+    SaveFileBytes(fileName, Text());
 }

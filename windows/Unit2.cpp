@@ -7,6 +7,7 @@
 #include "platform/Panel.h"
 #include "platform/RunTime.h"
 #include "windows/DialogControls.h"
+#include "windows/ScoreLog.h"
 
 #include <cstdint>
 #include <string>
@@ -14,8 +15,6 @@
 TGameOver* GameOver = nullptr;
 
 namespace {
-constexpr char ScoreLogName[] = "Quillmere log.txt";
-
 // Characters 9 to 23 of a log line: the score text and some of the blanks after it.
 std::string ScoreField(const std::string& line)
 {

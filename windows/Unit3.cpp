@@ -5,11 +5,10 @@
 #include "platform/Memo.h"
 #include "platform/Palette.h"
 #include "platform/Panel.h"
-#include "platform/PlatformError.h"
+#include "platform/FileBytes.h"
 #include "windows/DialogControls.h"
 #include "windows/MakerInfo.h"
 
-#include <QFile>
 
 #include <string>
 
@@ -21,10 +20,7 @@ constexpr char HelpTextResource[] = ":/HelpText.txt";
 // The text names the web address by a placeholder, so that it always matches the address the labels show.
 std::string HelpText()
 {
-    QFile file(HelpTextResource);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileOpenError(HelpTextResource);
-    return QString::fromUtf8(file.readAll()).replace("{web-address}", MakerWebAddress).toStdString();
+    return QString::fromStdString(LoadFileBytes(HelpTextResource)).replace("{web-address}", MakerWebAddress).toStdString();
 }
 }
 

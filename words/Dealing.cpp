@@ -1,12 +1,11 @@
 #include "words/Dealing.h"
 
+#include "platform/FileBytes.h"
 #include "platform/PlatformError.h"
 #include "platform/Random.h"
 #include "windows/Unit5.h"
 #include "words/WordListFile.h"
 
-#include <filesystem>
-#include <fstream>
 #include <utility>
 
 namespace {
@@ -18,18 +17,6 @@ void SwapEntries(TStringList& list, int a, int b)
         list.SetStrings(EntryLine(a) + i, list.Strings(EntryLine(b) + i));
         list.SetStrings(EntryLine(b) + i, std::move(line));
     }
-}
-
-// The file's exact bytes, line ends and anything after a NUL included, which a line list would lose.
-std::string FileBytes(const std::string& fileName)
-{
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(fileName, error);
-    std::ifstream in(fileName, std::ios::binary);
-    std::string bytes(error ? 0 : size, '\0');
-    if (error || !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
-        throw FileOpenError(fileName);
-    return bytes;
 }
 
 } // namespace
@@ -68,7 +55,7 @@ void PendingSupply::Write()
 {
     if (!taken_)
         return;
-    replacedBytes_ = FileBytes(NewWordsList);
+    replacedBytes_ = LoadFileBytes(NewWordsList);
     WriteWordList(*lines_, NewWordsList);
 }
 
@@ -76,11 +63,11 @@ void PendingSupply::Restore() const
 {
     if (!replacedBytes_)
         return;
-    std::ofstream out(NewWordsList, std::ios::binary | std::ios::trunc);
-    out.write(replacedBytes_->data(), static_cast<std::streamsize>(replacedBytes_->size()));
-    out.close();
-    if (!out)
+    try {
+        SaveFileBytes(NewWordsList, *replacedBytes_);
+    } catch (const FileWriteError&) {
         throw FileWriteError(NewWordsList, "the entries taken from it for the level could not be put back.");
+    }
 }
 
 void RetireEntry(TStringList& list, int position, PendingSupply& supply)

@@ -17,14 +17,14 @@ void TempDirTest::TearDown()
     QDir::setCurrent(previous_);
 }
 
-void TempDirTest::WriteFile(const std::string& name, const std::string& bytes)
+void WriteFile(const std::string& name, const std::string& bytes)
 {
     std::ofstream out(name, std::ios::binary | std::ios::trunc);
     out << bytes;
-    ASSERT_TRUE(out.good()) << "cannot write " << name;
+    EXPECT_TRUE(out.good()) << "cannot write " << name;
 }
 
-std::string TempDirTest::ReadFile(const std::string& name)
+std::string ReadFile(const std::string& name)
 {
     std::ifstream in(name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

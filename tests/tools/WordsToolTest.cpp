@@ -11,9 +11,7 @@
 
 #include <QProcess>
 
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -111,14 +109,10 @@ std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<st
 // Changes the first occurrence of a text in a file, as a hand edit would.
 void EditFile(const std::string& fileName, const std::string& from, const std::string& to)
 {
-    std::string text;
-    {
-        std::ifstream in(fileName, std::ios::binary);
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    std::string text = ReadFile(fileName);
     const std::size_t at = text.find(from);
     ASSERT_NE(at, std::string::npos) << from;
-    std::ofstream(fileName, std::ios::binary | std::ios::trunc) << text.replace(at, from.size(), to);
+    WriteFile(fileName, text.replace(at, from.size(), to));
 }
 
 ::testing::AssertionResult Holds(const std::string& text, const std::string& part)
@@ -230,7 +224,7 @@ const AppendCase AppendCases[] = {
     {"ToAListWithAForeignNotice", [] { WriteList(List, AsciiEntries({"4"}), "Some other notice."); }, ExitFailed,
      "is not the game's notice line"},
     {"ToAListEndingInHalfAnEntry", [] { WriteList(List, {"w1", "m1"}); }, ExitFailed, "not a whole entry"},
-    {"ToAFileTooShortForAList", [] { std::ofstream(List, std::ios::binary) << "w1\r\n"; }, ExitFailed,
+    {"ToAFileTooShortForAList", [] { WriteFile(List, "w1\r\n"); }, ExitFailed,
      "is not a word list"},
     {"ToAMissingFile", [] {}, ExitFileError, "Cannot open file \"list.txt\""},
 };

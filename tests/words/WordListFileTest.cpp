@@ -16,7 +16,7 @@ constexpr char ListName[] = "list.txt";
 std::string ValidFile()
 {
     WriteWordList(WordListLines({{"\xA4\xAE\xAC", "house", "7"}, {"abc", "def", "12"}}), ListName);
-    return FileText(ListName);
+    return ReadFile(ListName);
 }
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to)
@@ -44,7 +44,7 @@ std::string WithLineOne(const std::string& lineOne)
     TStringList lines = WordListLines({{"abc", "def", "12"}});
     lines.SetStrings(0, lineOne);
     WriteWordList(lines, ListName);
-    return FileText(ListName);
+    return ReadFile(ListName);
 }
 
 class WordListFile : public GameTest {

@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 
 void PrintTo(const Entry& entry, std::ostream* out)
 {
@@ -34,12 +32,6 @@ TStringList WordListLines(const std::vector<Entry>& entries)
         list.Append(entry.Seen);
     }
     return list;
-}
-
-std::string FileText(const std::string& fileName)
-{
-    std::ifstream in(fileName, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 WordListContent LoadWordList(const std::string& fileName)

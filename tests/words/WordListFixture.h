@@ -21,9 +21,6 @@ std::vector<Entry> NumberedEntries(int count, const std::string& tag = "", const
 // The notice lines followed by the entries: a word list without its check line.
 TStringList WordListLines(const std::vector<Entry>& entries);
 
-// The whole file, for building fixtures outside a test fixture's members.
-std::string FileText(const std::string& fileName);
-
 struct WordListContent {
     std::vector<std::string> Notices;
     std::vector<Entry> Entries;

@@ -1,5 +1,6 @@
 #include "tools/words/WordsCommands.h"
 
+#include "platform/FileBytes.h"
 #include "platform/PlatformError.h"
 #include "platform/RunTime.h"
 #include "words/Dealing.h"
@@ -7,9 +8,6 @@
 #include "words/GlyphStripTable.h"
 #include "words/WordListFile.h"
 #include "words/WordListFormat.h"
-
-#include <QFile>
-#include <QSaveFile>
 
 #include <cstdint>
 #include <filesystem>
@@ -86,24 +84,12 @@ std::vector<std::string> TestFaults(const ListContents& contents)
 
 std::optional<std::string> ReadBytes(const std::string& fileName, std::ostream& err)
 {
-    QFile file(QString::fromLocal8Bit(fileName));
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        err << "quillmere-words: cannot read " << Quoted(fileName) << ": " << file.errorString().toStdString() << "\n";
+    try {
+        return LoadFileBytes(fileName);
+    } catch (const FileOpenError&) {
+        err << "quillmere-words: cannot read " << Quoted(fileName) << ": it does not exist or cannot be read.\n";
         return std::nullopt;
     }
-    return bytes.toStdString();
-}
-
-// Replaces the file only once the text is wholly written, as word list files are.
-void WriteTextFile(const std::string& fileName, const std::string& text)
-{
-    QSaveFile file(QString::fromLocal8Bit(fileName));
-    const auto size = static_cast<qint64>(text.size());
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), size) != size || !file.flush() || !file.commit())
-        throw FileWriteError(fileName, file.errorString().toStdString());
 }
 
 int ImportInto(const ImportRequest& request, const WordPack& pack, std::ostream& out, std::ostream& err)
@@ -247,7 +233,7 @@ int ExportList(const ExportRequest& request, std::ostream& out, std::ostream& er
             err << "warning: " << Quoted(request.List) << ": " << fault << "; the entries are written all the same.\n";
         const std::string text = WritePackText(contents->Entries, request.Text);
         if (request.Output)
-            WriteTextFile(*request.Output, text);
+            SaveFileBytes(*request.Output, text);
         else
             out << text;
         return ExitPassed;
