@@ -6,7 +6,5 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$root/build" -j"$(nproc)" --target quillmere quillmere-words
-data="${XDG_DATA_HOME:-$HOME/.local/share}/quillmere"
-mkdir -p "$data"
-cd "$data"
+cd "$("$root/build/tools/words/quillmere-words" data-dir)"
 exec "$root/build/quillmere"

@@ -1,20 +1,32 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Quillmere need.
-# Quick when everything is present: apt is only called for what is missing.
+# Installs the Debian packages Quillmere needs: "scripts/setup.sh" what building and playing
+# need, "scripts/setup.sh test" the test tools as well.
+# Quick when everything is present: dpkg is asked once, and apt only for what is missing.
 set -euo pipefail
 
 packages=(
-  g++ cmake make pkg-config
+  g++ cmake make ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-  libgtest-dev libgmock-dev
   libcanberra-dev sound-theme-freedesktop
   fonts-liberation2 fonts-dejavu-core fonts-paratype
+)
+test_packages=(
+  libgtest-dev libgmock-dev
+  clang libclang-rt-14-dev
   xvfb xauth x11-utils xdotool imagemagick
+  desktop-file-utils appstream man-db
 )
 
+case "${1:-}" in
+  "") ;;
+  test) packages+=("${test_packages[@]}") ;;
+  *) echo "usage: scripts/setup.sh [test]" >&2; exit 2 ;;
+esac
+
+installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null | awk '/ install ok installed$/ {print $1}' || true)
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  grep -qxF "$p" <<<"$installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 

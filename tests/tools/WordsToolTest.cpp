@@ -4,6 +4,7 @@
 #include "support/GameTest.h"
 #include "tools/words/WordsCommands.h"
 #include "tools/words/WordsTool.h"
+#include "words/GameDataDirectory.h"
 #include "words/GlyphCode.h"
 #include "words/GlyphStripTable.h"
 #include "words/WordListFile.h"
@@ -11,6 +12,7 @@
 
 #include <QProcess>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -418,6 +420,49 @@ TEST_F(WordsTool, ProgramExitStatusTellsPassFromFail)
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), c.Status) << program.readAllStandardOutput().toStdString();
     }
+}
+
+// The data directory follows XDG_DATA_HOME when it is an absolute path, and is made on demand.
+TEST_F(WordsTool, DataDirFollowsTheXdgDataHome)
+{
+    const std::string here = std::filesystem::current_path().string();
+    const struct {
+        const char* XdgDataHome;
+        std::string Expected;
+    } cases[] = {
+        {"", here + "/home/.local/share/quillmere"},
+        {"relative/data", here + "/home/.local/share/quillmere"},
+        {nullptr, here + "/home/.local/share/quillmere"},
+        {"/", "/quillmere"},
+    };
+    const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray savedXdg = qgetenv("XDG_DATA_HOME");
+    const bool hadXdg = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    qputenv("HOME", QByteArray::fromStdString(here + "/home"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.XdgDataHome ? c.XdgDataHome : "(unset)");
+        if (c.XdgDataHome)
+            qputenv("XDG_DATA_HOME", c.XdgDataHome);
+        else
+            qunsetenv("XDG_DATA_HOME");
+        EXPECT_EQ(GameDataDirectory(), c.Expected);
+    }
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(here + "/xdg"));
+    const ToolRun run = Tool({"data-dir"});
+    EXPECT_EQ(run.Status, ExitPassed) << run.Err;
+    EXPECT_EQ(run.Out, here + "/xdg/quillmere\n");
+    EXPECT_TRUE(std::filesystem::is_directory(here + "/xdg/quillmere"));
+
+    WriteFile("file", "");
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(here + "/file"));
+    EXPECT_EQ(Tool({"data-dir"}).Status, ExitFileError);
+    EXPECT_EQ(Tool({"data-dir", "extra"}).Status, ExitUsageError);
+
+    qputenv("HOME", savedHome);
+    if (hadXdg)
+        qputenv("XDG_DATA_HOME", savedXdg);
+    else
+        qunsetenv("XDG_DATA_HOME");
 }
 
 class ImportedWorkingList : public GameTest { };

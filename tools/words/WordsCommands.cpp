@@ -4,6 +4,7 @@
 #include "platform/PlatformError.h"
 #include "platform/RunTime.h"
 #include "words/Dealing.h"
+#include "words/GameDataDirectory.h"
 #include "words/GlyphCode.h"
 #include "words/GlyphStripTable.h"
 #include "words/WordListFile.h"
@@ -273,4 +274,15 @@ int CheckList(const std::string& list, std::ostream& out, std::ostream& err)
     for (const std::string& fault : faults)
         out << "fault:            " << fault << "\n";
     return faults.empty() ? ExitPassed : ExitFailed;
+}
+
+int PrintDataDirectory(std::ostream& out, std::ostream& err)
+{
+    try {
+        out << EnsureGameDataDirectory() << '\n';
+        return ExitPassed;
+    } catch (const std::filesystem::filesystem_error& error) {
+        err << "quillmere-words: cannot make " << error.path1().string() << ": " << error.code().message() << '\n';
+        return ExitFileError;
+    }
 }

@@ -36,3 +36,4 @@ struct ExportRequest {
 int ImportPack(const ImportRequest& request, std::ostream& out, std::ostream& err);
 int ExportList(const ExportRequest& request, std::ostream& out, std::ostream& err);
 int CheckList(const std::string& list, std::ostream& out, std::ostream& err);
+int PrintDataDirectory(std::ostream& out, std::ostream& err);

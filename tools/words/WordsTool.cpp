@@ -26,6 +26,8 @@ Commands:
   import PACK -o LIST  turn a word pack (TSV, CSV or a flashcard export) into a word list
   export LIST          write the entries of a word list as tab-separated text
   check LIST           tell whether the game takes a word list, and what it holds
+  data-dir             print the directory the game keeps its files in when started
+                       from the desktop, making it when it is missing
 
 "quillmere-words COMMAND --help" describes a command.
 
@@ -87,12 +89,24 @@ Options:
 
 )";
 
+constexpr char DataDirHelp[] = R"(Usage: quillmere-words data-dir
+
+Prints the directory that the game keeps its word lists and score log in when it is
+started from the desktop menu or by scripts/play.sh: $XDG_DATA_HOME/quillmere, or
+~/.local/share/quillmere. The directory is made when it is missing.
+
+Options:
+  -h, --help              show this help
+
+)";
+
 struct Command {
     const char* Name;
     const char* Help;
 };
 
-constexpr Command Commands[] = {{"import", ImportHelp}, {"export", ExportHelp}, {"check", CheckHelp}};
+constexpr Command Commands[] = {{"import", ImportHelp}, {"export", ExportHelp}, {"check", CheckHelp},
+                               {"data-dir", DataDirHelp}};
 
 int UsageError(const std::string& message, const char* command, std::ostream& err)
 {
@@ -149,6 +163,11 @@ int RunCommand(const Command& command, const QStringList& arguments, std::ostrea
         return ExitPassed;
     }
     const QStringList files = parser.positionalArguments();
+    if (name == "data-dir") {
+        if (!files.isEmpty())
+            return UsageError("data-dir takes no file", command.Name, err);
+        return PrintDataDirectory(out, err);
+    }
     if (files.size() != 1)
         return UsageError(name + " takes one file, not " + std::to_string(files.size()), command.Name, err);
     const std::string file = Text(files.constFirst());
@@ -198,5 +217,5 @@ int RunWordsTool(const std::vector<std::string>& arguments, std::ostream& out, s
             rest.append(QString::fromLocal8Bit(*argument));
         return RunCommand(command, rest, out, err);
     }
-    return UsageError("unknown command \"" + first + "\"; the commands are import, export and check", "", err);
+    return UsageError("unknown command \"" + first + "\"; the commands are import, export, check and data-dir", "", err);
 }
