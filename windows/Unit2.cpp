@@ -44,7 +44,7 @@ TGameOver::TGameOver()
     SetBackground(HighScore, clPurple);
     HighScore->SetVisible(false);
 
-    Label4 = MakeLabel(this, "Label4", 20, 284, 266, 20, "Click \"new game\" to start a new game");
+    Label4 = MakeLabel(this, "Label4", 20, 284, 266, 20, "Click \"New Game\" to start a new game");
     SetFont(Label4, "MS Sans Serif", 16);
     SetTextColor(Label4, clTeal);
 

@@ -32,7 +32,7 @@ TAlpha::TAlpha()
     chartArea->resize(Image1->x() + Image1->width(), Image1->y() + Image1->height());
     ScrollBox1->setWidget(chartArea);
 
-    Label2 = MakeLabel(this, "Label2", 4, 428, 285, 20, "More handy learning tools are availible at");
+    Label2 = MakeLabel(this, "Label2", 4, 428, 285, 20, "More handy learning tools are available at");
     SetFont(Label2, "MS Sans Serif", 16);
 
     Label1 = MakeLabel(this, "Label1", 296, 424, 185, 24, MakerWebAddress);

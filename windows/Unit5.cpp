@@ -16,7 +16,7 @@ TNoWords::TNoWords()
     SetColor(clBtnFace);
     SetFont(this, "MS Sans Serif", 11);
 
-    Label3 = MakeLabel(this, "Label3", 2, 6, 248, 16, "We're sorry, you've ran out of new words.");
+    Label3 = MakeLabel(this, "Label3", 2, 6, 248, 16, "We're sorry, you've run out of new words.");
     SetFont(Label3, "MS Sans Serif", 13, {.Italic = true});
     SetTextColor(Label3, clPurple);
 
