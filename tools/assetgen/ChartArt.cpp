@@ -4,6 +4,7 @@
 #include <QPainterPath>
 
 #include <array>
+#include <vector>
 
 #include "tools/assetgen/ArtSupport.h"
 
@@ -46,46 +47,51 @@ void DrawOrnament(QPainter& painter, QPointF centre, double halfWidth, const QCo
 struct AlphabetLetter {
     const char* Capital;
     const char* Small;
+    // BGN/PCGN romanization, with "(short i)" and "(hard i)" where two letters share one.
     const char* Latin;
+    // The letter's own name, for the letters that are named rather than sounded.
+    const char* Name;
+    // How to say it, where English has no such sound or the Latin letter misleads.
+    const char* Sound;
     // Every example of two or more syllables carries its stress mark; ё is always stressed.
     const char* Example;
     const char* Meaning;
 };
 
 constexpr std::array<AlphabetLetter, 33> Alphabet = {{
-    {"А", "а", "a", "арбу́з", "watermelon"},
-    {"Б", "б", "b", "брат", "brother"},
-    {"В", "в", "v", "вода́", "water"},
-    {"Г", "г", "g", "го́род", "city"},
-    {"Д", "д", "d", "дом", "house"},
-    {"Е", "е", "ye, e", "еда́", "food"},
-    {"Ё", "ё", "yo", "ёж", "hedgehog"},
-    {"Ж", "ж", "zh", "жук", "beetle"},
-    {"З", "з", "z", "зима́", "winter"},
-    {"И", "и", "i", "игра́", "game"},
-    {"Й", "й", "y (i kratkoye)", "йо́гурт", "yogurt"},
-    {"К", "к", "k", "ко́шка", "cat"},
-    {"Л", "л", "l", "луна́", "moon"},
-    {"М", "м", "m", "мо́ре", "sea"},
-    {"Н", "н", "n", "нос", "nose"},
-    {"О", "о", "o", "окно́", "window"},
-    {"П", "п", "p", "пого́да", "weather"},
-    {"Р", "р", "r", "ры́ба", "fish"},
-    {"С", "с", "s", "слон", "elephant"},
-    {"Т", "т", "t", "торт", "cake"},
-    {"У", "у", "u", "у́тро", "morning"},
-    {"Ф", "ф", "f", "флаг", "flag"},
-    {"Х", "х", "kh", "хлеб", "bread"},
-    {"Ц", "ц", "ts", "цвето́к", "flower"},
-    {"Ч", "ч", "ch", "чай", "tea"},
-    {"Ш", "ш", "sh", "шко́ла", "school"},
-    {"Щ", "щ", "shch", "щено́к", "puppy"},
-    {"Ъ", "ъ", "hard sign", "объём", "volume"},
-    {"Ы", "ы", "y", "сыр", "cheese"},
-    {"Ь", "ь", "soft sign", "день", "day"},
-    {"Э", "э", "e", "э́хо", "echo"},
-    {"Ю", "ю", "yu", "ю́бка", "skirt"},
-    {"Я", "я", "ya", "я́блоко", "apple"},
+    {"А", "а", "a", nullptr, nullptr, "арбу́з", "watermelon"},
+    {"Б", "б", "b", nullptr, nullptr, "брат", "brother"},
+    {"В", "в", "v", nullptr, nullptr, "вода́", "water"},
+    {"Г", "г", "g", nullptr, nullptr, "го́род", "city"},
+    {"Д", "д", "d", nullptr, nullptr, "дом", "house"},
+    {"Е", "е", "ye, e", nullptr, "as ye in yes", "еда́", "food"},
+    {"Ё", "ё", "yë, ë", nullptr, "said yo", "ёж", "hedgehog"},
+    {"Ж", "ж", "zh", nullptr, nullptr, "жук", "beetle"},
+    {"З", "з", "z", nullptr, nullptr, "зима́", "winter"},
+    {"И", "и", "i", nullptr, nullptr, "игра́", "game"},
+    {"Й", "й", "y", "и кра́ткое (short i)", nullptr, "йо́гурт", "yogurt"},
+    {"К", "к", "k", nullptr, nullptr, "ко́шка", "cat"},
+    {"Л", "л", "l", nullptr, nullptr, "луна́", "moon"},
+    {"М", "м", "m", nullptr, nullptr, "мо́ре", "sea"},
+    {"Н", "н", "n", nullptr, nullptr, "нос", "nose"},
+    {"О", "о", "o", nullptr, nullptr, "окно́", "window"},
+    {"П", "п", "p", nullptr, nullptr, "пого́да", "weather"},
+    {"Р", "р", "r", nullptr, "rolled", "ры́ба", "fish"},
+    {"С", "с", "s", nullptr, nullptr, "слон", "elephant"},
+    {"Т", "т", "t", nullptr, nullptr, "торт", "cake"},
+    {"У", "у", "u", nullptr, nullptr, "у́тро", "morning"},
+    {"Ф", "ф", "f", nullptr, nullptr, "флаг", "flag"},
+    {"Х", "х", "kh", nullptr, "as ch in loch", "хлеб", "bread"},
+    {"Ц", "ц", "ts", nullptr, nullptr, "цвето́к", "flower"},
+    {"Ч", "ч", "ch", nullptr, nullptr, "чай", "tea"},
+    {"Ш", "ш", "sh", nullptr, nullptr, "шко́ла", "school"},
+    {"Щ", "щ", "shch", nullptr, "a long, soft sh", "щено́к", "puppy"},
+    {"Ъ", "ъ", "”", "твёрдый знак (hard sign)", nullptr, "объём", "volume"},
+    {"Ы", "ы", "y (hard i)", nullptr, "i with the tongue back", "сыр", "cheese"},
+    {"Ь", "ь", "’", "мя́гкий знак (soft sign)", "softens the letter before", "день", "day"},
+    {"Э", "э", "e", nullptr, "as in met", "э́хо", "echo"},
+    {"Ю", "ю", "yu", nullptr, nullptr, "ю́бка", "skirt"},
+    {"Я", "я", "ya", nullptr, nullptr, "я́блоко", "apple"},
 }};
 
 constexpr int ChartWidth = 600;
@@ -96,7 +102,7 @@ constexpr int Gap = 3;
 constexpr int CardWidth = 196;
 constexpr int CardHeight = 43;
 constexpr int HeaderHeight = ChartHeight - Rows * CardHeight - (Rows + 1) * Gap;
-constexpr int LetterBoxWidth = 56;
+constexpr int LetterBoxWidth = 54;
 static_assert(Columns * Rows == static_cast<int>(Alphabet.size()));
 static_assert(Columns * CardWidth + (Columns + 1) * Gap == ChartWidth);
 
@@ -135,16 +141,51 @@ void DrawCard(QPainter& painter, const AlphabetLetter& letter, QRect card)
                           PtSans(25, QFont::Bold), TitleInk};
     DrawCentred(painter, letters, letterBox.center().x() + 0.5, letterBox.top() + 28);
 
-    const double textLeft = letterBox.right() + 7;
+    const double textLeft = letterBox.right() + 6;
     const double room = card.right() - 4 - textLeft;
-    const TextRun latin{ToQString(letter.Latin), PtSans(13, QFont::Normal, true), Muted};
-    const TextRun example = ExampleRun(letter, PtSans(16, QFont::Bold));
-    const TextRun meaning{QStringLiteral(" – ") + ToQString(letter.Meaning), PtSans(14), Muted};
-    if (latin.Width() > room || example.Width() + meaning.Width() > room)
-        Fail(QStringLiteral("the card of %1 is too narrow").arg(ToQString(letter.Capital)));
-    latin.Draw(painter, QPointF(textLeft, card.top() + 15));
-    example.Draw(painter, QPointF(textLeft, card.top() + 35));
-    meaning.Draw(painter, QPointF(textLeft + example.Width(), card.top() + 35));
+    const QString capital = ToQString(letter.Capital);
+    const auto fail = [&] { Fail(QStringLiteral("the card of %1 is too narrow").arg(capital)); };
+
+    // The notes line up after the Latin letters, and what does not fit there takes a line of its own.
+    std::vector<std::vector<TextRun>> lines{{{ToQString(letter.Latin), PtSans(13, QFont::Normal, true), Muted}}};
+    const auto add = [&](const TextRun& note) {
+        const TextRun gap{QStringLiteral("  "), note.Font, note.Colour};
+        double used = 0;
+        for (const TextRun& run : lines.back())
+            used += run.Width();
+        if (note.Width() > room)
+            fail();
+        if (used + gap.Width() + note.Width() <= room) {
+            lines.back().push_back(gap);
+            lines.back().push_back(note);
+        } else {
+            lines.push_back({note});
+        }
+    };
+    if (letter.Name)
+        add({ToQString(letter.Name), PtSans(12), TitleInk});
+    if (letter.Sound)
+        add({ToQString(letter.Sound), PtSans(12), Brown});
+    if (lines.size() > 2)
+        fail();
+
+    const bool threeLines = lines.size() == 2;
+    const TextRun example = ExampleRun(letter, PtSans(threeLines ? 15 : 16, QFont::Bold));
+    const TextRun meaning{QStringLiteral(" – ") + ToQString(letter.Meaning), PtSans(threeLines ? 13 : 14), Muted};
+    if (example.Width() + meaning.Width() > room)
+        fail();
+    const std::array<double, 2> noteBaselines = threeLines ? std::array<double, 2>{13, 25.5}
+                                                           : std::array<double, 2>{15, 0};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        double x = textLeft;
+        for (const TextRun& run : lines[i]) {
+            run.Draw(painter, QPointF(x, card.top() + noteBaselines[i]));
+            x += run.Width();
+        }
+    }
+    const double exampleBaseline = card.top() + (threeLines ? 38.5 : 35);
+    example.Draw(painter, QPointF(textLeft, exampleBaseline));
+    meaning.Draw(painter, QPointF(textLeft + example.Width(), exampleBaseline));
 }
 
 } // namespace
@@ -169,8 +210,10 @@ QImage MakeSplash()
 
     DrawCentred(painter, {QStringLiteral("Quillmere"), PtSans(62, QFont::Bold), TitleInk}, 200, 84);
     DrawOrnament(painter, QPointF(200, 106), 120, Brown);
-    DrawCentred(painter, {QStringLiteral("Учи́ слова́, игра́я"), PtSans(28, QFont::Normal, true), Accent}, 200, 145);
-    DrawCentred(painter, {QStringLiteral("a memory game for Russian words"), PtSans(15), Muted}, 200, 172);
+    // Upright: an italic и looks like a Latin u to a beginner.
+    DrawCentred(painter, {QStringLiteral("Учи́ слова́, игра́я"), PtSans(28), Accent}, 200, 140);
+    DrawCentred(painter, {QStringLiteral("Learn words while playing"), PtSans(15, QFont::Normal, true), Muted}, 200, 161);
+    DrawCentred(painter, {QStringLiteral("a memory game for Russian words"), PtSans(13), Muted}, 200, 180);
     return splash;
 }
 
@@ -181,10 +224,10 @@ QImage MakeAlphabetChart()
     QPainter painter(&chart);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    DrawCentred(painter, {QStringLiteral("Русский алфави́т · The Russian Alphabet"), PtSans(21, QFont::Bold), TitleInk},
+    DrawCentred(painter, {QStringLiteral("Ру́сский алфави́т · The Russian Alphabet"), PtSans(21, QFont::Bold), TitleInk},
                 ChartWidth / 2.0, 22);
     DrawCentred(painter,
-                {QStringLiteral("The accent in а́ marks the stressed vowel; ё is always stressed."),
+                {QStringLiteral("а́ marks the stressed vowel; ё is always stressed and never marked · Latin letters: BGN/PCGN"),
                  PtSans(12, QFont::Normal, true), Muted},
                 ChartWidth / 2.0, HeaderHeight - 4);
 

@@ -23,8 +23,15 @@ constexpr int StripTopOnFace = 5;
 constexpr int StripBaseline = 25;
 // Ink fainter than this may be cut off at a cell's edge without visible loss.
 constexpr int VisibleCoverage = 64;
+// A blank column after every glyph, so that broad letters (Ж, Т, д, у) never touch.
+constexpr int GlyphSpacing = 1;
+// Room around a glyph's pen position when it is drawn alone, for ink that overhangs.
+constexpr int ScratchMargin = 16;
 
 const QColor Ink(30, 30, 62);
+// The stress mark stands out in colour and weight, so that и́ is told from й at a glance.
+const QColor StressInk(196, 40, 24);
+constexpr char16_t CombiningAcute = u'\u0301';
 
 struct FaceColours {
     QColor Top;
@@ -67,34 +74,85 @@ struct InkExtent {
     int Right;
 };
 
+// The coverage of text drawn alone with its pen at (ScratchMargin, ScratchMargin + StripBaseline).
+QImage Coverage(const QFont& font, const QString& text, int advance)
+{
+    QImage scratch(advance + 2 * ScratchMargin, StripHeight + 2 * ScratchMargin, QImage::Format_Grayscale8);
+    scratch.fill(0);
+    QPainter painter(&scratch);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(ScratchMargin, ScratchMargin + StripBaseline, text);
+    return scratch;
+}
+
+// A glyph as two layers: the letter in ink and, for a stressed vowel, its stress mark,
+// drawn apart in its own colour and a pixel broader than the font draws it.
+struct GlyphLayers {
+    QString Letter;
+    QImage Stress; // coverage, null for a glyph without a stress mark
+};
+
+GlyphLayers SplitStress(const QFont& font, const QString& text, int advance)
+{
+    if (!text.endsWith(CombiningAcute))
+        return {text, {}};
+    const QString letter = text.chopped(1);
+    const QImage whole = Coverage(font, text, advance);
+    const QImage plain = Coverage(font, letter, advance);
+    const auto mark = [&](int x, int y) {
+        if (x < 0 || y < 0)
+            return 0;
+        return std::max(0, whole.constScanLine(y)[x] - plain.constScanLine(y)[x]);
+    };
+    // Spreading the mark one pixel right and one down makes its hairline a stroke.
+    QImage stress(whole.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < whole.height(); ++y) {
+        uchar* line = stress.scanLine(y);
+        for (int x = 0; x < whole.width(); ++x)
+            line[x] = static_cast<uchar>(
+                std::max({mark(x, y), mark(x - 1, y), mark(x, y - 1), mark(x - 1, y - 1)}));
+    }
+    return {letter, stress};
+}
+
 // Where a glyph leaves visible ink, relative to its pen position; fails when any ink
 // would fall outside the strip's rows.
-InkExtent MeasureInk(const QFont& font, const QString& text, int advance)
+InkExtent MeasureInk(const QImage& coverage, const QString& text, int advance)
 {
-    constexpr int Margin = 16;
-    QImage scratch(advance + 2 * Margin, StripHeight + 2 * Margin, QImage::Format_Grayscale8);
-    scratch.fill(0);
-    {
-        QPainter painter(&scratch);
-        painter.setFont(font);
-        painter.setPen(Qt::white);
-        painter.drawText(Margin, Margin + StripBaseline, text);
-    }
     InkExtent ink{advance, -1};
-    for (int y = 0; y < scratch.height(); ++y) {
-        const uchar* line = scratch.constScanLine(y);
-        for (int x = 0; x < scratch.width(); ++x) {
+    for (int y = 0; y < coverage.height(); ++y) {
+        const uchar* line = coverage.constScanLine(y);
+        for (int x = 0; x < coverage.width(); ++x) {
             if (line[x] == 0)
                 continue;
-            if (y < Margin || y >= Margin + StripHeight)
+            if (y < ScratchMargin || y >= ScratchMargin + StripHeight)
                 Fail(QStringLiteral("'%1' does not fit the strip's %2 rows").arg(text).arg(StripHeight));
             if (line[x] >= VisibleCoverage) {
-                ink.Left = std::min(ink.Left, x - Margin);
-                ink.Right = std::max(ink.Right, x - Margin);
+                ink.Left = std::min(ink.Left, x - ScratchMargin);
+                ink.Right = std::max(ink.Right, x - ScratchMargin);
             }
         }
     }
     return ink;
+}
+
+InkExtent Union(InkExtent a, InkExtent b)
+{
+    return {std::min(a.Left, b.Left), std::max(a.Right, b.Right)};
+}
+
+// The stress coverage as a picture in the stress colour, ready to lay over the letter.
+QImage Tinted(const QImage& coverage)
+{
+    QImage tinted(coverage.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < coverage.height(); ++y) {
+        const uchar* line = coverage.constScanLine(y);
+        auto* out = reinterpret_cast<QRgb*>(tinted.scanLine(y));
+        for (int x = 0; x < coverage.width(); ++x)
+            out[x] = qRgba(StressInk.red(), StressInk.green(), StressInk.blue(), line[x]);
+    }
+    return tinted;
 }
 
 } // namespace
@@ -130,7 +188,7 @@ QImage MakeHiddenFace()
 
 // Glyphs stand side by side from the strip's left edge. A cell is the glyph's advance,
 // widened where visible ink overhangs it (Г's arm, j's tail), because the renderer
-// cannot let neighbouring glyphs overlap.
+// cannot let neighbouring glyphs overlap, and followed by one blank column.
 GlyphStrip RenderGlyphStrip()
 {
     const QFont font = PtSans(GlyphPixelSize);
@@ -146,15 +204,18 @@ GlyphStrip RenderGlyphStrip()
         const QString text = ToQString(GlyphText(static_cast<std::uint8_t>(code)));
         RequireGlyphs(font, text);
         const int advance = metrics.horizontalAdvance(text);
-        const InkExtent ink = MeasureInk(font, text, advance);
+        const GlyphLayers layers = SplitStress(font, text, advance);
+        InkExtent ink = MeasureInk(Coverage(font, layers.Letter, advance), text, advance);
+        if (!layers.Stress.isNull())
+            ink = Union(ink, MeasureInk(layers.Stress, text, advance));
         const int lead = std::max(0, -ink.Left);
-        const int width = lead + std::max(advance, ink.Right + 1);
-        if (width < 1)
-            Fail(QStringLiteral("glyph code %1 has no width").arg(code));
+        const int width = lead + std::max(advance, ink.Right + 1) + GlyphSpacing;
         if (left + width > StripWidth)
             Fail(QStringLiteral("the glyphs need more than %1 pixels at %2 px").arg(StripWidth).arg(GlyphPixelSize));
         painter.setClipRect(left, 0, width, StripHeight);
-        painter.drawText(left + lead, StripBaseline, text);
+        painter.drawText(left + lead, StripBaseline, layers.Letter);
+        if (!layers.Stress.isNull())
+            painter.drawImage(left + lead - ScratchMargin, -ScratchMargin, Tinted(layers.Stress));
         strip.Cells.push_back({static_cast<std::uint8_t>(code), left, width});
         left += width;
     }
