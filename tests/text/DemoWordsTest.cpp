@@ -68,14 +68,18 @@ int VowelCount(const std::string& word)
     return count;
 }
 
-// The game deals from a working list of at least 49 entries, each pair drawn once.
-TEST_F(DemoWords, HoldsFiftyDistinctWords)
+// The game deals from a working list of at least 49 entries, each pair drawn once; two
+// entries that read alike on the board would make a right pick look wrong.
+TEST_F(DemoWords, HoldsFiftyDistinctWordsAndMeanings)
 {
     EXPECT_EQ(entries_.size(), 50u);
     std::map<std::string, int> lineOfWord;
+    std::map<std::string, int> lineOfMeaning;
     for (const DemoEntry& entry : entries_) {
-        const auto [previous, isNew] = lineOfWord.emplace(EncodeGlyphs(entry.Word).Bytes, entry.Line);
-        EXPECT_TRUE(isNew) << "line " << entry.Line << " repeats the word of line " << previous->second;
+        const auto [word, isNewWord] = lineOfWord.emplace(EncodeGlyphs(entry.Word).Bytes, entry.Line);
+        EXPECT_TRUE(isNewWord) << "line " << entry.Line << " repeats the word of line " << word->second;
+        const auto [meaning, isNewMeaning] = lineOfMeaning.emplace(EncodeGlyphs(entry.Meaning).Bytes, entry.Line);
+        EXPECT_TRUE(isNewMeaning) << "line " << entry.Line << " repeats the meaning of line " << meaning->second;
     }
 }
 

@@ -212,7 +212,8 @@ GlyphStrip RenderGlyphStrip()
         const int width = lead + std::max(advance, ink.Right + 1) + GlyphSpacing;
         if (left + width > StripWidth)
             Fail(QStringLiteral("the glyphs need more than %1 pixels at %2 px").arg(StripWidth).arg(GlyphPixelSize));
-        painter.setClipRect(left, 0, width, StripHeight);
+        // Faint ink beyond the cell's own columns is cut off, so the blank column stays blank.
+        painter.setClipRect(left, 0, width - GlyphSpacing, StripHeight);
         painter.drawText(left + lead, StripBaseline, layers.Letter);
         if (!layers.Stress.isNull())
             painter.drawImage(left + lead - ScratchMargin, -ScratchMargin, Tinted(layers.Stress));
