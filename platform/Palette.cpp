@@ -34,8 +34,8 @@ void SetFont(QWidget* widget, const char* family, int pixelHeight, TFontStyle st
     font.setPixelSize(pixelHeight);
     font.setBold(style.Bold);
     font.setItalic(style.Italic);
-    // Its stand-in runs about 2% wider than MS Sans Serif, for which the windows' labels are sized.
+    // Its stand-in runs up to 4% wider than MS Sans Serif, for which the windows' labels are sized.
     if (std::string_view(family) == "MS Sans Serif")
-        font.setStretch(98);
+        font.setStretch(96);
     widget->setFont(font);
 }

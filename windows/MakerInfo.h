@@ -6,4 +6,4 @@ inline constexpr char MakerName[] = "Quillmere Games";
 inline constexpr char MakerWebAddress[] = "quillmere.example";
 // The one-line notice at the foot of the Help window.
 inline constexpr char MakerNotice[] =
-    "Copyright 15/12/2026 Quillmere Games. Free software, MIT licence: use, copy, change, share or sell it.";
+    "Copyright 15/12/2026 Quillmere Games. Free software under the MIT licence.";

@@ -15,6 +15,7 @@
 #include "windows/Unit5.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QScrollBar>
@@ -253,6 +254,21 @@ TEST_F(SideWindowTest, HelpTextHasItsFourSectionsWhereExpected)
     const QString text = help->toPlainText();
     EXPECT_TRUE(text.contains(MakerWebAddress));
     EXPECT_FALSE(text.contains('{')) << "a placeholder was left unreplaced";
+}
+
+// Every text of the side windows shows whole in its label, in the stand-in for the designed font.
+TEST_F(SideWindowTest, EveryLabelShowsItsTextWhole)
+{
+    for (TForm* window : {static_cast<TForm*>(GameOver), static_cast<TForm*>(HelpView), static_cast<TForm*>(Alpha),
+                          static_cast<TForm*>(NoWords)}) {
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->text().isEmpty() || label->inherits("TDisplay"))
+                continue;
+            SCOPED_TRACE(window->objectName().toStdString() + " " + label->objectName().toStdString());
+            const QFontMetrics metrics(label->font());
+            EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width()) << label->text().toStdString();
+        }
+    }
 }
 
 // The chart is taller than its box; the box scrolls far enough to show its bottom edge.
