@@ -10,6 +10,7 @@
 #include "platform/Timer.h"
 #include "platform/TrackBar.h"
 #include "windows/MakerInfo.h"
+#include "words/EnsureWordFiles.h"
 
 #include <functional>
 #include <string>
@@ -121,7 +122,7 @@ TForm1::TForm1()
     Begin = new TImage(this);
     Begin->LoadPicture(":/Begin.png");
     Begin->setGeometry(112, 152, 400, 200);
-    DemoWords.Lines.LoadFromFile(":/DemoWords.txt");
+    DemoWords.Lines.LoadFromFile(DemoListResource);
 
     Timer1 = new TTimer(this, 10);
     Timer1->OnTimer = [this] { Timer1Timer(Timer1); };

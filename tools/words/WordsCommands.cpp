@@ -3,10 +3,12 @@
 #include "platform/FileBytes.h"
 #include "platform/PlatformError.h"
 #include "platform/RunTime.h"
+#include "words/AddWords.h"
 #include "words/Dealing.h"
 #include "words/GameDataDirectory.h"
 #include "words/GlyphCode.h"
 #include "words/GlyphStripTable.h"
+#include "words/WordListContents.h"
 #include "words/WordListFile.h"
 #include "words/WordListFormat.h"
 
@@ -23,15 +25,6 @@ namespace {
 // An entry at this seen-count or above is close to the retirement limit.
 constexpr std::int32_t NearRetirement = 15;
 
-// A word list file as read, with its check line taken off and its entries picked out.
-struct ListContents {
-    std::vector<std::string> Lines;
-    WordListTests Tests;
-    std::vector<PackEntry> Entries;
-    // Lines after the last whole entry.
-    std::size_t LooseLines = 0;
-};
-
 std::string Quoted(const std::string& fileName)
 {
     return "\"" + fileName + "\"";
@@ -47,40 +40,14 @@ std::string EntriesText(std::size_t count)
     return std::to_string(count) + (count == 1 ? " entry" : " entries");
 }
 
-// Raises FileOpenError. Returns nothing when the file is too short to hold the three notice lines
-// and a check line, and says so on err.
-std::optional<ListContents> ReadListContents(const std::string& fileName, std::ostream& err)
+// Raises FileOpenError. Returns nothing when the file is not a word list, and says so on err.
+std::optional<WordListContents> ReadListContents(const std::string& fileName, std::ostream& err)
 {
-    const TStringList list = ReadWordList(fileName);
-    if (list.Count() < 4) {
-        err << Quoted(fileName) << " is not a word list: it holds " << list.Count()
-            << " lines, too few for the three notice lines and a check line.\n";
-        return std::nullopt;
-    }
-    ListContents contents;
-    for (int i = 0; i + 1 < list.Count(); ++i)
-        contents.Lines.push_back(list.Strings(i));
-    contents.Tests = TestWordList(contents.Lines, list.Strings(list.Count() - 1));
-    std::size_t line = NoticeLines().size();
-    for (; line + 3 <= contents.Lines.size(); line += 3)
-        contents.Entries.push_back(
-            {line + 1, {contents.Lines[line], contents.Lines[line + 1]}, contents.Lines[line + 2]});
-    contents.LooseLines = contents.Lines.size() - line;
+    std::string fault;
+    auto contents = ReadWordListContents(fileName, fault);
+    if (!contents)
+        err << fault << "\n";
     return contents;
-}
-
-// Why the game would refuse the list, one reason a line; empty when it takes the list.
-std::vector<std::string> TestFaults(const ListContents& contents)
-{
-    std::vector<std::string> faults;
-    if (!contents.Tests.CheckPassed)
-        faults.push_back("its check line does not fit the lines above it");
-    if (!contents.Tests.NoticePassed)
-        faults.push_back("its line 2 or 3 is not the game's notice line");
-    if (contents.LooseLines > 0)
-        faults.push_back("its last " + std::to_string(contents.LooseLines)
-                         + " lines above the check line are not a whole entry");
-    return faults;
 }
 
 std::optional<std::string> ReadBytes(const std::string& fileName, std::ostream& err)
@@ -103,7 +70,7 @@ int ImportInto(const ImportRequest& request, const WordPack& pack, std::ostream&
             err << "Nothing written.\n";
             return ExitFailed;
         }
-        const std::vector<std::string> faults = TestFaults(*contents);
+        const std::vector<std::string> faults = AppendingFaults(*contents);
         if (!faults.empty()) {
             for (const std::string& fault : faults)
                 err << Quoted(request.List) << ": " << fault << ".\n";
@@ -143,7 +110,7 @@ int ImportInto(const ImportRequest& request, const WordPack& pack, std::ostream&
     return ExitPassed;
 }
 
-void ReportSeenCounts(const ListContents& contents, std::ostream& out, std::vector<std::string>& faults)
+void ReportSeenCounts(const WordListContents& contents, std::ostream& out, std::vector<std::string>& faults)
 {
     std::size_t unseen = 0;
     std::size_t seen = 0;
@@ -179,7 +146,7 @@ void ReportSeenCounts(const ListContents& contents, std::ostream& out, std::vect
 }
 
 // The game draws such a text cut off at the button's edges.
-void ReportWideTexts(const ListContents& contents, std::ostream& out)
+void ReportWideTexts(const WordListContents& contents, std::ostream& out)
 {
     const auto report = [&out](std::size_t line, const char* side, const std::string& glyphs) {
         const std::int32_t width = GlyphWordWidth(glyphs);
@@ -224,13 +191,53 @@ int ImportPack(const ImportRequest& request, std::ostream& out, std::ostream& er
     }
 }
 
+int AddWordFile(const AddRequest& request, std::ostream& out, std::ostream& err)
+{
+    const auto bytes = ReadBytes(request.WordFile, err);
+    if (!bytes)
+        return ExitFileError;
+    try {
+        std::string directory;
+        if (request.Directory) {
+            directory = *request.Directory;
+            std::filesystem::create_directories(directory);
+        } else {
+            directory = EnsureGameDataDirectory();
+        }
+        const WordFileOffer offer = WeighWordFile(*bytes, directory);
+        for (const std::string& fault : offer.Faults)
+            err << request.WordFile << ": " << fault << "\n";
+        if (!offer.Faults.empty()) {
+            err << "Nothing added.\n";
+            return ExitFailed;
+        }
+        const AddedWords added = AddWords(offer, request.PlayNow ? AddPlacement::PlayNow : AddPlacement::NewWords);
+        out << Quoted(request.WordFile) << " holds " << EntriesText(offer.Entries()) << "; the game's files are in "
+            << Quoted(directory.empty() ? "." : directory) << ".\n";
+        for (const std::string& line : DescribeAdded(added))
+            out << line << "\n";
+        for (const PackEntry& entry : offer.AlreadyPresent)
+            out << "skipped, already present: line " << entry.Line << ": " << DecodeGlyphs(entry.Glyphs.Word) << " - "
+                << DecodeGlyphs(entry.Glyphs.Meaning) << "\n";
+        for (const EntryFault& refused : offer.Refused)
+            out << "refused: " << refused.Describe() << "\n";
+        return ExitPassed;
+    } catch (const std::filesystem::filesystem_error& error) {
+        err << "quillmere-words: cannot make " << error.path1().string() << ": " << error.code().message() << "\n";
+        return ExitFileError;
+    } catch (const PlatformError& error) {
+        err << "quillmere-words: " << error.what() << "\nNothing added.\n";
+        return ExitFileError;
+    }
+}
+
 int ExportList(const ExportRequest& request, std::ostream& out, std::ostream& err)
 {
     try {
         const auto contents = ReadListContents(request.List, err);
         if (!contents)
             return ExitFailed;
-        for (const std::string& fault : TestFaults(*contents))
+        for (const std::string& fault : AppendingFaults(*contents))
             err << "warning: " << Quoted(request.List) << ": " << fault << "; the entries are written all the same.\n";
         const std::string text = WritePackText(contents->Entries, request.Text);
         if (request.Output)
@@ -246,7 +253,7 @@ int ExportList(const ExportRequest& request, std::ostream& out, std::ostream& er
 
 int CheckList(const std::string& list, std::ostream& out, std::ostream& err)
 {
-    std::optional<ListContents> contents;
+    std::optional<WordListContents> contents;
     try {
         contents = ReadListContents(list, err);
     } catch (const PlatformError& error) {
@@ -256,7 +263,7 @@ int CheckList(const std::string& list, std::ostream& out, std::ostream& err)
     if (!contents)
         return ExitFailed;
 
-    std::vector<std::string> faults = TestFaults(*contents);
+    std::vector<std::string> faults = AppendingFaults(*contents);
     std::ostringstream details;
     details << "check line test:  " << (contents->Tests.CheckPassed ? "passed" : "FAILED") << "\n";
     details << "notice line test: " << (contents->Tests.NoticePassed ? "passed" : "FAILED") << "\n";
