@@ -5,6 +5,7 @@
 #include "platform/RunTime.h"
 #include "words/AddWords.h"
 #include "words/Dealing.h"
+#include "words/DealtPositions.h"
 #include "words/GameDataDirectory.h"
 #include "words/GlyphCode.h"
 #include "words/GlyphStripTable.h"
@@ -39,6 +40,42 @@ std::string EntriesText(std::size_t count)
 {
     return std::to_string(count) + (count == 1 ? " entry" : " entries");
 }
+
+// The entries of a working list that no level is ever dealt from, counted from 1, such as
+// "entries 46 to 48 and 50 to 52"; empty when there are none.
+std::string NeverDealtEntries(std::size_t entries)
+{
+    std::vector<std::string> ranges;
+    std::size_t position = 0;
+    while (position < entries) {
+        if (IsDealtPosition(position)) {
+            ++position;
+            continue;
+        }
+        std::size_t last = position;
+        while (last + 1 < entries && !IsDealtPosition(last + 1))
+            ++last;
+        ranges.push_back(last == position ? std::to_string(position + 1)
+                                          : std::to_string(position + 1) + " to " + std::to_string(last + 1));
+        position = last + 1;
+    }
+    if (ranges.empty())
+        return {};
+    std::string text = ranges.size() == 1 && ranges.front().find(' ') == std::string::npos ? "entry " : "entries ";
+    for (std::size_t i = 0; i < ranges.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == ranges.size() ? " and " : ", ") + ranges[i];
+    return text;
+}
+
+std::size_t NeverDealtCount(std::size_t entries)
+{
+    std::size_t count = 0;
+    for (std::size_t position = 0; position < entries; ++position)
+        count += IsDealtPosition(position) ? 0 : 1;
+    return count;
+}
+
+constexpr char AddNowHint[] = "\"quillmere-words add --now FILE\" puts new words where levels are dealt from";
 
 // Raises FileOpenError. Returns nothing when the file is not a word list, and says so on err.
 std::optional<WordListContents> ReadListContents(const std::string& fileName, std::ostream& err)
@@ -107,23 +144,35 @@ int ImportInto(const ImportRequest& request, const WordPack& pack, std::ostream&
     if (total < static_cast<std::size_t>(LeastWorkingEntries) && !IsNamed(request.List, NewWordsList))
         out << "That is enough for the supply " << Quoted(NewWordsList) << "; a working list needs at least "
             << LeastWorkingEntries << ".\n";
+    if (IsNamed(request.List, WorkingList))
+        err << "warning: " << Quoted(request.List) << ": " << NeverDealtEntries(total) << " ("
+            << EntriesText(NeverDealtCount(total)) << ") are never dealt: levels are dealt from entries 1 to "
+            << WalkBound << " and " << ShuffleStart + 1 << " only. " << AddNowHint << ".\n";
     return ExitPassed;
 }
 
-void ReportSeenCounts(const WordListContents& contents, std::ostream& out, std::vector<std::string>& faults)
+// A seen-count that is no number stops the dealing of the entry; in the working list the game reads
+// only those of the entries it deals.
+void ReportSeenCounts(const WordListContents& contents, bool workingList, std::ostream& out,
+                      std::vector<std::string>& faults, std::vector<std::string>& notes)
 {
     std::size_t unseen = 0;
     std::size_t seen = 0;
     std::size_t near = 0;
     std::size_t due = 0;
     std::size_t negative = 0;
-    for (const PackEntry& entry : contents.Entries) {
+    for (std::size_t position = 0; position < contents.Entries.size(); ++position) {
+        const PackEntry& entry = contents.Entries[position];
         std::int32_t count = 0;
         try {
             count = StrToInt(entry.SeenCount);
         } catch (const ConvertError&) {
-            faults.push_back("line " + std::to_string(entry.Line + 2) + ": the seen-count \"" + entry.SeenCount
-                             + "\" is not a whole number, which stops the game's dealing once the entry is dealt");
+            const std::string where = "line " + std::to_string(entry.Line + 2) + ": the seen-count \""
+                                      + entry.SeenCount + "\" is not a whole number";
+            if (workingList && !IsDealtPosition(position))
+                notes.push_back(where + ", but the entry is never dealt, so the game never reads it");
+            else
+                faults.push_back(where + ", which stops the game's dealing once the entry is dealt");
             continue;
         }
         if (count < 0)
@@ -263,7 +312,11 @@ int CheckList(const std::string& list, std::ostream& out, std::ostream& err)
     if (!contents)
         return ExitFailed;
 
-    std::vector<std::string> faults = AppendingFaults(*contents);
+    std::vector<std::string> faults = TestFaults(*contents);
+    std::vector<std::string> notes;
+    if (contents->LooseLines > 0)
+        notes.push_back("the last " + std::to_string(contents->LooseLines)
+                        + " lines above the check line are not a whole entry; the game never reads them");
     std::ostringstream details;
     details << "check line test:  " << (contents->Tests.CheckPassed ? "passed" : "FAILED") << "\n";
     details << "notice line test: " << (contents->Tests.NoticePassed ? "passed" : "FAILED") << "\n";
@@ -271,13 +324,20 @@ int CheckList(const std::string& list, std::ostream& out, std::ostream& err)
     const bool enough = entries >= static_cast<std::size_t>(LeastWorkingEntries);
     details << "entries:          " << entries << (enough ? ", enough" : ", too few")
             << " for a working list (it needs " << LeastWorkingEntries << ")\n";
-    if (!enough && IsNamed(list, WorkingList))
+    const bool workingList = IsNamed(list, WorkingList);
+    if (!enough && workingList)
         faults.push_back("it is the working list, and the game deals a level only from "
                          + std::to_string(LeastWorkingEntries) + " entries or more");
-    ReportSeenCounts(*contents, details, faults);
+    if (enough && workingList)
+        details << "never dealt:      " << NeverDealtEntries(entries) << " (" << EntriesText(NeverDealtCount(entries))
+                << "): levels are dealt from entries 1 to " << WalkBound << " and " << ShuffleStart + 1
+                << " only; " << AddNowHint << "\n";
+    ReportSeenCounts(*contents, workingList, details, faults, notes);
     ReportWideTexts(*contents, details);
 
     out << list << ": " << (faults.empty() ? "passes" : "FAILS") << "\n" << details.str();
+    for (const std::string& note : notes)
+        out << "note:             " << note << "\n";
     for (const std::string& fault : faults)
         out << "fault:            " << fault << "\n";
     return faults.empty() ? ExitPassed : ExitFailed;

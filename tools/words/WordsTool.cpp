@@ -41,16 +41,22 @@ supply "Quillmere new.txt", or, with 49 entries or more, the working list
 "Quillmere w50.txt". LIST is replaced whole, so a replaced working list starts its
 seen-counts afresh. Every seen-count starts at 0 unless --count-column is given.
 
-PACK may be tab-, comma- or semicolon-separated, whichever gives every line the same
-number of fields; a field may be quoted with "" for a quote inside it. It may also be
+PACK may be tab-, comma- or semicolon-separated: a tab whenever it splits every line
+into the same number of fields, else a comma, else a semicolon; a file that no separator
+splits alike is refused at the first line that breaks the pattern. A field may be quoted
+(blanks before the quote allowed), with "" for a quote inside it. It may also be
 the plain-text export of a flashcard program, with its header lines #separator:,
 #html:, and #guid, #notetype, #deck and #tags column:. The word is the first column
 that holds text of the note, the meaning the next one. Stress a vowel by following it
 with U+0301 COMBINING ACUTE ACCENT.
 
+Hyphens and minus signs that the game cannot draw become "-", and a stressed ё a plain
+ё. In a flashcard export, <br> between two senses becomes "; ".
+
 An entry whose word or meaning is empty, too wide for a button or holds a character
-the game cannot draw, or a line with too few fields, is reported with its line and
-nothing is written.
+the game cannot draw, a line with too few fields, and a line with text in a column
+that is not read (unless a header or a column option says which columns to read), is
+reported with its line and nothing is written. Positions count characters from 1.
 
 Options:
   -o, --output LIST       the word list file to write (required)
@@ -107,7 +113,8 @@ Tells whether the game takes the word list LIST: its check line test and its not
 line test, how many entries it holds and whether that is enough for a working list
 (49), how many entries are near retirement, every seen-count that is not a number,
 and every word or meaning too wide for a button. A working list is recognised by its
-name "Quillmere w50.txt".
+name "Quillmere w50.txt"; for it, check also names the entries that no level is ever
+dealt from (46 to 48, and 50 on). The list passes exactly when the game takes it.
 
 Options:
   -h, --help              show this help
