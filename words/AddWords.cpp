@@ -5,6 +5,7 @@
 #include "words/Dealing.h"
 #include "words/DealtPositions.h"
 #include "words/EnsureWordFiles.h"
+#include "words/GlyphCode.h"
 #include "words/WordListFile.h"
 #include "words/WordListFormat.h"
 
@@ -133,6 +134,19 @@ AddedWords AddWords(const WordFileOffer& offer, AddPlacement placement)
         ListFile(DataFileIn(offer.Directory, NewWordsList), LinesAboveCheckLine(notices(offer.Supply), placed.Supply)));
     SaveFilesTogether(files);
     return placed.Added;
+}
+
+std::string DescribeOffer(const WordFileOffer& offer)
+{
+    return EntriesText(offer.Entries()) + ": " + std::to_string(offer.Fresh.size()) + " new, "
+           + std::to_string(offer.AlreadyPresent.size()) + " already present, " + std::to_string(offer.Refused.size())
+           + " refused";
+}
+
+std::string DescribeEntry(const PackEntry& entry)
+{
+    return "line " + std::to_string(entry.Line) + ": " + DecodeGlyphs(entry.Glyphs.Word) + " - "
+           + DecodeGlyphs(entry.Glyphs.Meaning);
 }
 
 std::vector<std::string> DescribeAdded(const AddedWords& added)

@@ -64,5 +64,11 @@ PlacedEntries PlaceEntries(std::vector<PackEntry> working, std::vector<PackEntry
 // written, neither changes and PlatformError is raised. Needs an offer without Faults.
 AddedWords AddWords(const WordFileOffer& offer, AddPlacement placement);
 
+// For the learner: "12 entries: 7 new, 3 already present, 2 refused".
+std::string DescribeOffer(const WordFileOffer& offer);
+
+// "line 4: дом - house": where an entry stands in the word file and what it says.
+std::string DescribeEntry(const PackEntry& entry);
+
 // What an addition did, for the learner: one sentence a line.
 std::vector<std::string> DescribeAdded(const AddedWords& added);

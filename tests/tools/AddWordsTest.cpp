@@ -175,8 +175,8 @@ TEST_F(AddingWords, AddSkipsEntriesAlreadyPresentAndListsRefusedOnes)
     WriteFile(WordFile, "w3\tm3\nw3\tother meaning\ns1\tm1\nsw1\tsm1\nnew\tnew 中\nw3\tother meaning\n");
     const ToolRun run = Add({ "--now" });
     ASSERT_EQ(run.Status, ExitPassed) << run.Err;
-    for (const char* part : { "holds 6 entries", "skipped, already present: line 1: w3 - m3",
-             "skipped, already present: line 4: sw1 - sm1", "skipped, already present: line 6: w3 - other meaning",
+    for (const char* part : { "holds 6 entries: 2 new, 3 already present, 1 refused", "skipped as already present: line 1: w3 - m3",
+             "skipped as already present: line 4: sw1 - sm1", "skipped as already present: line 6: w3 - other meaning",
              "refused: line 5", "2 entries added to the working list" })
         EXPECT_NE(run.Out.find(part), std::string::npos) << part << "\n" << run.Out;
     const WordListContent working = LoadWordList(WorkingList);

@@ -261,13 +261,12 @@ int AddWordFile(const AddRequest& request, std::ostream& out, std::ostream& err)
             return ExitFailed;
         }
         const AddedWords added = AddWords(offer, request.PlayNow ? AddPlacement::PlayNow : AddPlacement::NewWords);
-        out << Quoted(request.WordFile) << " holds " << EntriesText(offer.Entries()) << "; the game's files are in "
-            << Quoted(directory.empty() ? "." : directory) << ".\n";
+        out << Quoted(request.WordFile) << " holds " << DescribeOffer(offer) << "; the game's files are in "
+            << Quoted(directory) << ".\n";
         for (const std::string& line : DescribeAdded(added))
             out << line << "\n";
         for (const PackEntry& entry : offer.AlreadyPresent)
-            out << "skipped, already present: line " << entry.Line << ": " << DecodeGlyphs(entry.Glyphs.Word) << " - "
-                << DecodeGlyphs(entry.Glyphs.Meaning) << "\n";
+            out << "skipped as already present: " << DescribeEntry(entry) << "\n";
         for (const EntryFault& refused : offer.Refused)
             out << "refused: " << refused.Describe() << "\n";
         return ExitPassed;
