@@ -74,8 +74,8 @@ void TWordFileDialog::Offer(const std::string& fileName)
     Summary->SetCaption(DescribeOffer(offer_) + ".");
     Details->SetText(DetailsText(offer_));
     const bool addable = offer_.Faults.empty() && !offer_.Fresh.empty();
-    AddToNewWords->setEnabled(addable);
-    PlayNow->setEnabled(addable);
+    AddToNewWords->SetEnabled(addable);
+    PlayNow->SetEnabled(addable);
     Show();
 }
 

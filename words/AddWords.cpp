@@ -1,6 +1,7 @@
 #include "words/AddWords.h"
 
 #include "platform/FileBytes.h"
+#include "platform/PlatformError.h"
 #include "platform/StringList.h"
 #include "words/Dealing.h"
 #include "words/DealtPositions.h"
@@ -116,6 +117,8 @@ PlacedEntries PlaceEntries(std::vector<PackEntry> working, std::vector<PackEntry
 
 AddedWords AddWords(const WordFileOffer& offer, AddPlacement placement)
 {
+    if (!offer.Faults.empty())
+        throw PlatformError(offer.Faults.front());
     if (offer.Fresh.empty())
         return {};
     const PlacedEntries placed = PlaceEntries(offer.Working.Entries, offer.Supply.Entries, offer.Fresh, placement);

@@ -61,7 +61,7 @@ PlacedEntries PlaceEntries(std::vector<PackEntry> working, std::vector<PackEntry
                            const std::vector<PackEntry>& fresh, AddPlacement placement);
 
 // Adds the offer's fresh entries and writes both word lists together: when either cannot be
-// written, neither changes and PlatformError is raised. Needs an offer without Faults.
+// written, neither changes and PlatformError is raised; so it is for an offer with Faults.
 AddedWords AddWords(const WordFileOffer& offer, AddPlacement placement);
 
 // For the learner: "12 entries: 7 new, 3 already present, 2 refused".

@@ -9,9 +9,6 @@
 #include "words/DealtPositions.h"
 #include "words/WordListFile.h"
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <functional>
 #include <random>
 #include <set>
@@ -239,15 +236,8 @@ TEST_F(AddingWords, AddWritesBothListsOrNeither)
         const std::string working = ReadFile(WorkingList);
         const std::string supply = ReadFile(NewWordsList);
 
-        rlimit saved {};
-        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved;
-        small.rlim_cur = 2000;
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const ToolRun run = Add({ "--now" });
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previousHandler);
+        ToolRun run {};
+        WithFileSizeLimit(2000, [&run] { run = Add({ "--now" }); });
 
         EXPECT_EQ(run.Status, ExitFileError) << run.Out;
         EXPECT_NE(run.Err.find("Nothing added"), std::string::npos) << run.Err;
