@@ -28,12 +28,12 @@ struct ToolRun {
 
 ToolRun Add(std::vector<std::string> options)
 {
-    std::vector<std::string> arguments = { "add", WordFile, "--dir", "." };
+    std::vector<std::string> arguments = {"add", WordFile, "--dir", "."};
     arguments.insert(arguments.end(), options.begin(), options.end());
     std::ostringstream out;
     std::ostringstream err;
     const int status = RunWordsTool(arguments, out, err);
-    return { status, out.str(), err.str() };
+    return {status, out.str(), err.str()};
 }
 
 // The word file's text for the entries: "word<TAB>meaning" lines.
@@ -53,8 +53,8 @@ std::vector<Entry> Join(std::vector<Entry> a, const std::vector<Entry>& b)
 
 std::vector<Entry> Slice(const std::vector<Entry>& entries, std::size_t from, std::size_t to)
 {
-    return { entries.begin() + static_cast<long>(std::min(from, entries.size())),
-        entries.begin() + static_cast<long>(std::min(to, entries.size())) };
+    return {entries.begin() + static_cast<long>(std::min(from, entries.size())),
+            entries.begin() + static_cast<long>(std::min(to, entries.size()))};
 }
 
 // A working list of 52 entries whose seen-counts are their positions, and a supply of two.
@@ -113,19 +113,41 @@ const std::vector<Entry> FortySix = NumberedEntries(46, "n");
 const std::vector<Entry> Fifty = NumberedEntries(50, "n");
 
 const AddCase AddCases[] = {
-    { "IntoEmptyDirectoryCreatesTheGameFiles", false, Three, false, nullptr, [] { return Three; },
-        { "3 entries added to the end of the supply" } },
-    { "ToTheEndOfTheSupply", true, Three, false, [] { return Working; }, [] { return Join(Supply, Three); },
-        { "3 entries added to the end of the supply" } },
-    { "NowFewerThanFortySix", true, Three, true, [] { return WorkingAfterNow(Three); },
-        [] { return Join(Supply, MadeRoom(3)); },
-        { "3 entries added to the working list",
-            "The 3 entries they took the place of moved to the end of the supply" } },
-    { "NowExactlyFortySix", true, FortySix, true, [] { return WorkingAfterNow(FortySix); },
-        [] { return Join(Supply, MadeRoom(46)); }, { "46 entries added to the working list" } },
-    { "NowMoreThanFortySix", true, Fifty, true, [] { return WorkingAfterNow(Fifty); },
-        [] { return Join(Join(Slice(Fifty, 46, 50), Supply), MadeRoom(46)); },
-        { "46 entries added to the working list", "4 entries added to the front of the supply" } },
+    {"IntoEmptyDirectoryCreatesTheGameFiles",
+     false,
+     Three,
+     false,
+     nullptr,
+     [] { return Three; },
+     {"3 entries added to the end of the supply"}},
+    {"ToTheEndOfTheSupply",
+     true,
+     Three,
+     false,
+     [] { return Working; },
+     [] { return Join(Supply, Three); },
+     {"3 entries added to the end of the supply"}},
+    {"NowFewerThanFortySix",
+     true,
+     Three,
+     true,
+     [] { return WorkingAfterNow(Three); },
+     [] { return Join(Supply, MadeRoom(3)); },
+     {"3 entries added to the working list", "The 3 entries they took the place of moved to the end of the supply"}},
+    {"NowExactlyFortySix",
+     true,
+     FortySix,
+     true,
+     [] { return WorkingAfterNow(FortySix); },
+     [] { return Join(Supply, MadeRoom(46)); },
+     {"46 entries added to the working list"}},
+    {"NowMoreThanFortySix",
+     true,
+     Fifty,
+     true,
+     [] { return WorkingAfterNow(Fifty); },
+     [] { return Join(Join(Slice(Fifty, 46, 50), Supply), MadeRoom(46)); },
+     {"46 entries added to the working list", "4 entries added to the front of the supply"}},
 };
 
 class AddingWords : public TempDirTest { };
@@ -140,7 +162,7 @@ TEST_P(AddingAWordFile, PlacesTheEntries)
         WriteGameFiles();
     WriteFile(WordFile, WordFileText(c.Fresh));
 
-    const ToolRun run = Add(c.Now ? std::vector<std::string> { "--now" } : std::vector<std::string> {});
+    const ToolRun run = Add(c.Now ? std::vector<std::string> {"--now"} : std::vector<std::string> {});
     ASSERT_EQ(run.Status, ExitPassed) << run.Err;
     for (const std::string& part : c.OutParts)
         EXPECT_NE(run.Out.find(part), std::string::npos) << run.Out;
@@ -156,13 +178,13 @@ TEST_P(AddingAWordFile, PlacesTheEntries)
     EXPECT_EQ(supply.Entries, c.SupplyAfter());
     EXPECT_TRUE(FileExists(ScoreLogName));
     if (c.Now) {
-        for (std::size_t p : { 45u, 46u, 47u, 49u, 50u, 51u })
+        for (std::size_t p : {45u, 46u, 47u, 49u, 50u, 51u})
             EXPECT_EQ(working.Entries[p], Working[p]) << "position " << p;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Placements, AddingAWordFile, testing::ValuesIn(AddCases),
-    [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // An entry already in either list, or earlier in the word file, is skipped and named; a refused
 // entry is listed with its line; the others are still added.
@@ -170,15 +192,16 @@ TEST_F(AddingWords, AddSkipsEntriesAlreadyPresentAndListsRefusedOnes)
 {
     WriteGameFiles();
     WriteFile(WordFile, "w3\tm3\nw3\tother meaning\ns1\tm1\nsw1\tsm1\nnew\tnew 中\nw3\tother meaning\n");
-    const ToolRun run = Add({ "--now" });
+    const ToolRun run = Add({"--now"});
     ASSERT_EQ(run.Status, ExitPassed) << run.Err;
-    for (const char* part : { "holds 6 entries: 2 new, 3 already present, 1 refused", "skipped as already present: line 1: w3 - m3",
-             "skipped as already present: line 4: sw1 - sm1", "skipped as already present: line 6: w3 - other meaning",
-             "refused: line 5", "2 entries added to the working list" })
+    for (const char* part :
+         {"holds 6 entries: 2 new, 3 already present, 1 refused", "skipped as already present: line 1: w3 - m3",
+          "skipped as already present: line 4: sw1 - sm1", "skipped as already present: line 6: w3 - other meaning",
+          "refused: line 5", "2 entries added to the working list"})
         EXPECT_NE(run.Out.find(part), std::string::npos) << part << "\n" << run.Out;
     const WordListContent working = LoadWordList(WorkingList);
     EXPECT_EQ(Slice(working.Entries, 0, 3),
-        (std::vector<Entry> { { "w3", "other meaning", "0" }, { "s1", "m1", "0" }, Working[2] }));
+              (std::vector<Entry> {{"w3", "other meaning", "0"}, {"s1", "m1", "0"}, Working[2]}));
 }
 
 // A game list the game would refuse is left alone, and so is the other one.
@@ -189,17 +212,17 @@ TEST_F(AddingWords, AddRefusesGameFilesTheGameWouldRefuse)
         std::function<void()> Spoil;
         const char* ErrPart;
     } cases[] = {
-        { "StaleCheckLine", [] { WriteFile(NewWordsList, ReadFile(NewWordsList) + "x\r\n"); },
-            "check line does not fit" },
-        { "ShortWorkingList", [] { WriteWordList(WordListLines(NumberedEntries(48)), WorkingList); },
-            "the game deals a level only from 49" },
-        { "HalfAnEntryInTheSupply",
-            [] {
-                TStringList lines = WordListLines(Supply);
-                lines.Append("half");
-                WriteWordList(lines, NewWordsList);
-            },
-            "not a whole entry" },
+        {"StaleCheckLine", [] { WriteFile(NewWordsList, ReadFile(NewWordsList) + "x\r\n"); },
+         "check line does not fit"},
+        {"ShortWorkingList", [] { WriteWordList(WordListLines(NumberedEntries(48)), WorkingList); },
+         "the game deals a level only from 49"},
+        {"HalfAnEntryInTheSupply",
+         [] {
+             TStringList lines = WordListLines(Supply);
+             lines.Append("half");
+             WriteWordList(lines, NewWordsList);
+         },
+         "not a whole entry"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -208,7 +231,7 @@ TEST_F(AddingWords, AddRefusesGameFilesTheGameWouldRefuse)
         const std::string working = ReadFile(WorkingList);
         const std::string supply = ReadFile(NewWordsList);
         WriteFile(WordFile, "new\tnew\n");
-        const ToolRun run = Add({ "--now" });
+        const ToolRun run = Add({"--now"});
         EXPECT_EQ(run.Status, ExitFailed);
         EXPECT_NE(run.Err.find(c.ErrPart), std::string::npos) << run.Err;
         EXPECT_EQ(ReadFile(WorkingList), working);
@@ -225,9 +248,9 @@ TEST_F(AddingWords, AddWritesBothListsOrNeither)
         std::vector<Entry> Fresh;
     } cases[] = {
         // The working list outgrows the limit; the supply would fit.
-        { "WorkingListTooBig", NumberedEntries(46, longWord) },
+        {"WorkingListTooBig", NumberedEntries(46, longWord)},
         // The supply outgrows the limit; the working list would fit.
-        { "SupplyTooBig", Join(NumberedEntries(1, "n"), NumberedEntries(200, "x")) },
+        {"SupplyTooBig", Join(NumberedEntries(1, "n"), NumberedEntries(200, "x"))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -237,7 +260,7 @@ TEST_F(AddingWords, AddWritesBothListsOrNeither)
         const std::string supply = ReadFile(NewWordsList);
 
         ToolRun run {};
-        WithFileSizeLimit(2000, [&run] { run = Add({ "--now" }); });
+        WithFileSizeLimit(2000, [&run] { run = Add({"--now"}); });
 
         EXPECT_EQ(run.Status, ExitFileError) << run.Out;
         EXPECT_NE(run.Err.find("Nothing added"), std::string::npos) << run.Err;
@@ -254,7 +277,7 @@ TEST_F(AddedNow, EveryNewEntryIsDealtWithinThirtyLevels)
 {
     WriteGameFiles();
     WriteFile(WordFile, WordFileText(Fifty));
-    ASSERT_EQ(Add({ "--now" }).Status, ExitPassed);
+    ASSERT_EQ(Add({"--now"}).Status, ExitPassed);
 
     std::mt19937 draws(10);
     std::set<std::string> shown;

@@ -104,8 +104,8 @@ void PrintTo(const ChoiceCase& c, std::ostream* out)
     *out << c.Name;
 }
 
-const Entry New1{"new1", "first", "0"};
-const Entry New2{"new2", "second", "0"};
+const Entry New1 {"new1", "first", "0"};
+const Entry New2 {"new2", "second", "0"};
 
 std::vector<Entry> WorkingPlayingNow()
 {
@@ -117,7 +117,10 @@ std::vector<Entry> WorkingPlayingNow()
 
 const ChoiceCase ChoiceCases[] = {
     {"AddToNewWords", [] { return WordFileDialog->AddToNewWords; }, Working, {Supply[0], New1, New2}, true},
-    {"PlayTheseNow", [] { return WordFileDialog->PlayNow; }, WorkingPlayingNow(), {Supply[0], Working[0], Working[1]},
+    {"PlayTheseNow",
+     [] { return WordFileDialog->PlayNow; },
+     WorkingPlayingNow(),
+     {Supply[0], Working[0], Working[1]},
      true},
     {"Cancel", [] { return WordFileDialog->Cancel; }, Working, Supply, false},
 };
