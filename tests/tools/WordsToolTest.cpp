@@ -403,6 +403,11 @@ TEST_F(WordsTool, CommandLinesAreCheckedBeforeAnyFileIsTouched)
         {{"import", "--help"}, ExitPassed, "--skip-bad"},
         {{"export", "-h"}, ExitPassed, "--header"},
         {{"check", "--help"}, ExitPassed, "49"},
+        {{"add"}, ExitUsageError, "add takes one file, not 0"},
+        {{"add", Pack, "--now", "--dir"}, ExitUsageError, "Missing value after '--dir'"},
+        {{"add", Pack, "-o", List}, ExitUsageError, "Unknown option 'o'"},
+        {{"add", "missing.tsv", "--dir", "."}, ExitFileError, "cannot read \"missing.tsv\""},
+        {{"add", "--help"}, ExitPassed, "--now"},
     };
     for (const auto& c : cases) {
         std::string line;

@@ -84,7 +84,8 @@ level on: they take the 46 places of the working list that levels are dealt from
 entries there move to the end of the supply with their seen-counts, and any further
 new entries go to the front of the supply.
 
-Close the game before adding words, or use its own way in: drop the file on its window.
+Close the game before adding words, or use its own way in: drop the file on its window,
+or press Ctrl+O in it.
 
 Options:
   --now                   play the new entries from the next level on
