@@ -40,6 +40,8 @@ std::optional<int> FindBand(const std::array<Band, N>& bands, int at)
 }
 
 constexpr int SlotsPerColumn = 8;
+constexpr int LeftWord = 0;
+constexpr int RightWord = 1;
 constexpr int LeftKey = 2;
 constexpr int RightKey = 3;
 
@@ -51,6 +53,21 @@ bool InLeftColumn(std::int32_t slot)
 const std::string& KeyOf(const TStringGrid& words, std::int32_t slot)
 {
     return InLeftColumn(slot) ? words.Cells(LeftKey, slot) : words.Cells(RightKey, slot - SlotsPerColumn);
+}
+
+// Two buttons that show the same word cannot be told apart by the player, so either one pairs
+// with the meaning of the other's entry; and the same for two meanings that read alike.
+bool ReadAsAPair(const TStringGrid& words, int leftRow, int rightRow)
+{
+    for (int row = 0; row < SlotsPerColumn; ++row) {
+        const bool wordOfPickedMeaning = words.Cells(LeftKey, row) == words.Cells(RightKey, rightRow);
+        if (wordOfPickedMeaning && words.Cells(LeftWord, row) == words.Cells(LeftWord, leftRow))
+            return true;
+        const bool meaningOfPickedWord = words.Cells(RightKey, row) == words.Cells(LeftKey, leftRow);
+        if (meaningOfPickedWord && words.Cells(RightWord, row) == words.Cells(RightWord, rightRow))
+            return true;
+    }
+    return false;
 }
 }
 
@@ -91,7 +108,9 @@ void TForm1::CheckMatch()
         return;
     const std::string& secondKey = KeyOf(Words, Picks[1]);
     const std::string& firstKey = KeyOf(Words, Picks[0]);
-    if (secondKey != firstKey)
+    const std::int32_t left = std::min(Picks[0], Picks[1]);
+    const std::int32_t right = std::max(Picks[0], Picks[1]) - SlotsPerColumn;
+    if (secondKey != firstKey && !ReadAsAPair(Words, left, right))
         return;
     Score = AddWrapping(Score, PairReward);
     ScoreView->SetCaption(IntToStr(Score));

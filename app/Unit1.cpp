@@ -1,6 +1,7 @@
 #include "app/Unit1.h"
 
 #include "app/GameRules.h"
+#include "platform/Application.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Palette.h"
@@ -10,6 +11,9 @@
 #include "platform/Timer.h"
 #include "platform/TrackBar.h"
 #include "windows/MakerInfo.h"
+#include "words/EnsureWordFiles.h"
+
+#include <QShortcut>
 
 #include <functional>
 #include <string>
@@ -121,7 +125,12 @@ TForm1::TForm1()
     Begin = new TImage(this);
     Begin->LoadPicture(":/Begin.png");
     Begin->setGeometry(112, 152, 400, 200);
-    DemoWords.Lines.LoadFromFile(":/DemoWords.txt");
+    DemoWords.Lines.LoadFromFile(DemoListResource);
+
+    // A learner's own word file comes in by a drop on the window or by Ctrl+O.
+    AcceptFileDrops([this](const std::string& fileName) { FormFileDrop(fileName); });
+    auto* openShortcut = new QShortcut(QKeySequence::Open, this);
+    connect(openShortcut, &QShortcut::activated, this, [this] { Application->Guard([this] { OpenShortcutActivated(); }); });
 
     Timer1 = new TTimer(this, 10);
     Timer1->OnTimer = [this] { Timer1Timer(Timer1); };

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 class TImage;
 class TLabel;
@@ -106,6 +107,8 @@ public:
     void HideAllButtonsMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void HelpMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void HelpMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void FormFileDrop(const std::string& fileName);
+    void OpenShortcutActivated();
 
 private:
     TPanel* MakeToolbarButton(const char* caption, int left, int width);

@@ -4,6 +4,7 @@
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 #include "windows/Unit5.h"
+#include "windows/WordFileDialog.h"
 
 #include <QApplication>
 
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
         Application->CreateForm(HelpView);
         Application->CreateForm(Alpha);
         Application->CreateForm(NoWords);
+        Application->CreateForm(WordFileDialog);
         Application->Run();
     } catch (const std::exception& error) {
         Application->ShowException(error);

@@ -87,6 +87,15 @@ void TApplication::ShowException(const std::exception& error)
     QMessageBox::critical(nullptr, QString::fromStdString(title_), QString::fromLocal8Bit(error.what()));
 }
 
+void TApplication::ShowMessage(const std::string& text)
+{
+    if (messageHandler_) {
+        messageHandler_(text);
+        return;
+    }
+    QMessageBox::information(QApplication::activeWindow(), QString::fromStdString(title_), QString::fromStdString(text));
+}
+
 void TApplication::Terminate()
 {
     terminated_ = true;

@@ -36,6 +36,8 @@ public:
     // so that no exception ever reaches the window system's event loop.
     void Guard(const std::function<void()>& handler);
     void ShowException(const std::exception& error);
+    // Tells the user something that is no error, in a message box.
+    void ShowMessage(const std::string& text);
 
     // Asks the event loop to end once the current event handler has returned.
     void Terminate();
@@ -44,7 +46,8 @@ public:
     // A window of the program became the active one.
     void WindowActivated(TForm* form);
 
-    // Test seams: reports go to a recorder instead of a message box; the quit request can be cleared.
+    // Test seams: reports and messages go to a recorder instead of a message box; the quit request
+    // can be cleared.
     void SetMessageHandler(std::function<void(const std::string&)> handler);
     void ResetTerminated() { terminated_ = false; }
 

@@ -11,5 +11,7 @@ class TButton : public QPushButton {
 public:
     TButton(QWidget* parent, const std::string& caption);
 
+    void SetEnabled(bool enabled) { setEnabled(enabled); }
+
     std::function<void()> OnClick;
 };

@@ -5,7 +5,30 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTimer>
+#include <QUrl>
+
+#include <vector>
+
+namespace {
+
+// The local files a drag carries; other URLs (web pages, mail) are no word files.
+std::vector<std::string> LocalFiles(const QMimeData* data)
+{
+    std::vector<std::string> files;
+    if (data == nullptr)
+        return files;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile())
+            files.push_back(url.toLocalFile().toLocal8Bit().toStdString());
+    }
+    return files;
+}
+
+} // namespace
 
 TForm::TForm(Kind kind)
     : QWidget(nullptr, kind == Kind::MainWindow ? Qt::Window : Qt::Dialog)
@@ -74,4 +97,26 @@ void TForm::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     Application->Guard([this] { Close(); });
+}
+
+void TForm::AcceptFileDrops(std::function<void(const std::string& fileName)> handler)
+{
+    fileDropHandler_ = std::move(handler);
+    setAcceptDrops(static_cast<bool>(fileDropHandler_));
+}
+
+void TForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (fileDropHandler_ && !LocalFiles(event->mimeData()).empty())
+        event->acceptProposedAction();
+}
+
+void TForm::dropEvent(QDropEvent* event)
+{
+    const std::vector<std::string> files = LocalFiles(event->mimeData());
+    if (!fileDropHandler_ || files.empty())
+        return;
+    event->acceptProposedAction();
+    for (const std::string& file : files)
+        Application->Guard([this, &file] { fileDropHandler_(file); });
 }

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <string>
 
 // A window of the program. The main window is a fixed-size window whose closing ends the
@@ -30,13 +31,19 @@ public:
     void Release();
     bool Visible() const { return isVisible(); }
 
+    // Files dropped on the window are handed to the handler one at a time, by local path.
+    void AcceptFileDrops(std::function<void(const std::string& fileName)> handler);
+
     virtual void FormShow() { }
     virtual void FormHide() { }
     virtual void FormDeactivate() { }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     Kind kind_;
+    std::function<void(const std::string&)> fileDropHandler_;
 };

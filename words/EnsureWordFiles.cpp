@@ -1,21 +1,37 @@
-#include "app/Unit1.h"
+#include "words/EnsureWordFiles.h"
 
+#include "app/Unit1.h"
 #include "platform/RunTime.h"
 #include "windows/ScoreLog.h"
 #include "words/WordListFile.h"
 #include "words/WordListFormat.h"
 
-void TForm1::EnsureWordFiles()
+#include <filesystem>
+
+std::string DataFileIn(const std::string& directory, const char* name)
 {
-    if (!FileExists(WorkingList))
-        WriteWordList(DemoWords.Lines, WorkingList);
-    DemoWords.Clear();
-    if (!FileExists(ScoreLogName))
-        TStringList().SaveToFile(ScoreLogName);
-    if (!FileExists(NewWordsList)) {
+    return directory.empty() ? std::string(name) : (std::filesystem::path(directory) / name).string();
+}
+
+void CreateMissingDataFiles(const std::string& directory, const TStringList& demoList)
+{
+    const std::string workingList = DataFileIn(directory, WorkingList);
+    if (!FileExists(workingList))
+        WriteWordList(demoList, workingList);
+    const std::string scoreLog = DataFileIn(directory, ScoreLogName);
+    if (!FileExists(scoreLog))
+        TStringList().SaveToFile(scoreLog);
+    const std::string supply = DataFileIn(directory, NewWordsList);
+    if (!FileExists(supply)) {
         TStringList header;
         for (const std::string& line : NoticeLines())
             header.Append(line);
-        WriteWordList(std::move(header), NewWordsList);
+        WriteWordList(std::move(header), supply);
     }
+}
+
+void TForm1::EnsureWordFiles()
+{
+    CreateMissingDataFiles({}, DemoWords.Lines);
+    DemoWords.Clear();
 }

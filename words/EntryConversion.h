@@ -37,7 +37,7 @@ struct EntryConversion {
 struct ConvertedEntry {
     // Empty when Fault is set.
     GlyphEntry Entry;
-    // Why the two cannot be an entry, for example "empty meaning" or "word: U+4E2D '中' at byte 0
+    // Why the two cannot be an entry, for example "empty meaning" or "word: U+4E2D '中' at character 1
     // has no glyph"; empty when they can.
     std::string Fault;
 };

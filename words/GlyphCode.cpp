@@ -103,7 +103,7 @@ std::string UnencodableCharacter::Describe() const
     char buffer[64];
     if (!CodePoint) {
         const unsigned byte = Character.empty() ? 0u : static_cast<unsigned char>(Character.front());
-        std::snprintf(buffer, sizeof buffer, "invalid UTF-8 byte 0x%02X at byte %zu", byte, ByteOffset);
+        std::snprintf(buffer, sizeof buffer, "invalid UTF-8 byte 0x%02X at character %zu", byte, Position);
         return buffer;
     }
     std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(*CodePoint));
@@ -111,19 +111,21 @@ std::string UnencodableCharacter::Describe() const
     // Control characters are left out of the message, where they would garble it.
     if (*CodePoint >= 0x20 && !(*CodePoint >= 0x7F && *CodePoint < 0xA0))
         text += " '" + Character + "'";
-    return text + " at byte " + std::to_string(ByteOffset) + " has no glyph";
+    return text + " at character " + std::to_string(Position) + " has no glyph";
 }
 
 GlyphEncoding EncodeGlyphs(std::string_view utf8)
 {
     GlyphEncoding result;
     std::size_t pos = 0;
+    std::size_t position = 0;
     while (pos < utf8.size()) {
         const std::size_t start = pos;
+        ++position;
         const auto first = DecodeUtf8(utf8, pos);
         if (!first) {
             result.Bytes.clear();
-            result.Fault = UnencodableCharacter{start, std::nullopt, std::string(utf8.substr(start, 1))};
+            result.Fault = UnencodableCharacter{start, position, std::nullopt, std::string(utf8.substr(start, 1))};
             return result;
         }
         char32_t codePoint = first->CodePoint;
@@ -150,7 +152,7 @@ GlyphEncoding EncodeGlyphs(std::string_view utf8)
             code = CodeOf(letter);
         if (!code) {
             result.Bytes.clear();
-            result.Fault = UnencodableCharacter{start, codePoint, std::string(utf8.substr(start, pos - start))};
+            result.Fault = UnencodableCharacter{start, position, codePoint, std::string(utf8.substr(start, pos - start))};
             return result;
         }
         result.Bytes += static_cast<char>(*code);

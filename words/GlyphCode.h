@@ -19,12 +19,14 @@ std::string_view GlyphText(std::uint8_t code);
 // The first character of a text that the glyph code cannot hold.
 struct UnencodableCharacter {
     std::size_t ByteOffset = 0;
+    // Where it stands in the text, in characters counted from 1.
+    std::size_t Position = 1;
     // Empty when the input is not valid UTF-8 at ByteOffset.
     std::optional<char32_t> CodePoint;
     // The offending input bytes, as they stand in the input.
     std::string Character;
 
-    // For example "U+4E2D '中' at byte 3 has no glyph".
+    // For example "U+4E2D '中' at character 2 has no glyph".
     std::string Describe() const;
     bool operator==(const UnencodableCharacter&) const = default;
 };

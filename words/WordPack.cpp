@@ -14,6 +14,9 @@ struct ChosenColumns {
     int Word = 0;
     int Meaning = 0;
     std::optional<int> SeenCount;
+    // Fields beyond these are not read: the text says which columns to pass over, or the
+    // learner chose the columns to read.
+    bool OthersPassedOver = false;
 };
 
 ChosenColumns ChooseColumns(const PackColumns& columns, const PackLayout& layout)
@@ -34,6 +37,7 @@ ChosenColumns ChooseColumns(const PackColumns& columns, const PackLayout& layout
     chosen.Word = columns.Word ? *columns.Word : firstFree();
     chosen.Meaning = columns.Meaning ? *columns.Meaning : firstFree();
     chosen.SeenCount = columns.SeenCount;
+    chosen.OthersPassedOver = !layout.MetaColumns.empty() || columns.Word || columns.Meaning || columns.SeenCount;
     return chosen;
 }
 
@@ -51,6 +55,24 @@ std::string MissingColumn(const PackRecord& record, const ChosenColumns& columns
             return "too few fields: " + std::to_string(found) + (found == 1 ? " field" : " fields")
                    + " found, but the " + role.Name + " is taken from column " + std::to_string(*role.Column);
         }
+    }
+    return {};
+}
+
+// Why the record holds text in a column that is not read, or an empty text when it does not. A
+// field the separator cut in two is lost that way ("собака,dog, hound").
+std::string UnreadColumn(const PackRecord& record, const ChosenColumns& columns, bool html)
+{
+    if (columns.OthersPassedOver)
+        return {};
+    const std::size_t read = static_cast<std::size_t>(std::max(columns.Word, columns.Meaning));
+    for (std::size_t column = read + 1; column <= record.Fields.size(); ++column) {
+        const std::string& field = record.Fields[column - 1];
+        if (!(html ? HtmlFieldText(field) : PlainFieldText(field)).empty())
+            return std::to_string(record.Fields.size()) + " fields, but only the word (column "
+                   + std::to_string(columns.Word) + ") and the meaning (column " + std::to_string(columns.Meaning)
+                   + ") are read, and column " + std::to_string(column)
+                   + " holds text; quote a field that holds the separator, or choose the columns to read";
     }
     return {};
 }
@@ -102,6 +124,10 @@ WordPack ReadWordPack(std::string_view utf8, const PackColumns& columns)
     for (const PackRecord& record : table.Records) {
         if (std::string missing = MissingColumn(record, chosen); !missing.empty()) {
             pack.BadEntries.push_back({record.Line, std::move(missing)});
+            continue;
+        }
+        if (std::string unread = UnreadColumn(record, chosen, table.Layout.Html); !unread.empty()) {
+            pack.BadEntries.push_back({record.Line, std::move(unread)});
             continue;
         }
         ConvertedEntry converted = ConvertEntry(fieldText(record, chosen.Word), fieldText(record, chosen.Meaning));

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -23,6 +24,17 @@ constexpr std::array<NamedReference, 19> NamedReferences = {{
     {"laquo", "«"}, {"raquo", "»"}, {"mdash", "—"}, {"ndash", "–"}, {"hellip", "…"}, {"bdquo", "„"},
     {"ldquo", "“"}, {"rdquo", "”"}, {"lsquo", "‘"}, {"rsquo", "’"}, {"middot", "·"}, {"deg", "°"},
     {"euro", "€"},
+}};
+
+// Characters the glyph code lacks that look like one it has. Since ё is always stressed, a
+// stress mark on it says nothing, and the plain letter is what a learner expects to see.
+struct LookAlike {
+    std::string_view Text;
+    std::string_view Glyph;
+};
+constexpr std::array<LookAlike, 7> LookAlikes = {{
+    {"\u2010", "-"}, {"\u2011", "-"}, {"\u2212", "-"}, {"ё\u0301", "ё"}, {"Ё\u0301", "Ё"},
+    {"е\u0308\u0301", "ё"}, {"Е\u0308\u0301", "Ё"},
 }};
 
 // Tags that end a line or a block in a flashcard field: the text on either side is two words.
@@ -105,7 +117,7 @@ std::optional<std::size_t> TagEnd(std::string_view html, std::size_t pos)
     return std::nullopt;
 }
 
-bool IsSeparatingTag(std::string_view tag)
+std::string TagName(std::string_view tag)
 {
     std::size_t start = tag[1] == '/' ? 2 : 1;
     std::size_t end = start;
@@ -113,7 +125,29 @@ bool IsSeparatingTag(std::string_view tag)
         ++end;
     std::string name(tag.substr(start, end - start));
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    return std::find(SeparatingTags.begin(), SeparatingTags.end(), name) != SeparatingTags.end();
+    return name;
+}
+
+bool IsSeparatingTag(std::string_view tag)
+{
+    return std::find(SeparatingTags.begin(), SeparatingTags.end(), TagName(tag)) != SeparatingTags.end();
+}
+
+// The parts of an HTML field between its line breaks (<br>): in a flashcard, the senses of a word.
+std::vector<std::string_view> LinesOfHtml(std::string_view html)
+{
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t pos = html.find('<'); pos != std::string_view::npos; pos = html.find('<', pos + 1)) {
+        const auto end = TagEnd(html, pos);
+        if (end && TagName(html.substr(pos, *end - pos)) == "br") {
+            lines.push_back(html.substr(start, pos - start));
+            start = *end;
+            pos = *end - 1;
+        }
+    }
+    lines.push_back(html.substr(start));
+    return lines;
 }
 
 // Removes tags, comments and sound references; the text between them stays as it is written.
@@ -171,6 +205,14 @@ std::string PlainFieldText(std::string_view field)
         if (pendingBlank)
             out += ' ';
         pendingBlank = false;
+        const std::string_view rest = field.substr(pos);
+        const auto lookAlike = std::find_if(LookAlikes.begin(), LookAlikes.end(),
+                                            [rest](const LookAlike& l) { return rest.starts_with(l.Text); });
+        if (lookAlike != LookAlikes.end()) {
+            out += lookAlike->Glyph;
+            pos += lookAlike->Text.size();
+            continue;
+        }
         out += field[pos];
         ++pos;
     }
@@ -179,5 +221,14 @@ std::string PlainFieldText(std::string_view field)
 
 std::string HtmlFieldText(std::string_view field)
 {
-    return PlainFieldText(DecodeReferences(StripMarkup(field)));
+    std::string text;
+    for (const std::string_view line : LinesOfHtml(field)) {
+        const std::string sense = PlainFieldText(DecodeReferences(StripMarkup(line)));
+        if (sense.empty())
+            continue;
+        if (!text.empty())
+            text += text.back() == ';' || text.back() == ',' ? " " : "; ";
+        text += sense;
+    }
+    return text;
 }

@@ -21,9 +21,8 @@ constexpr std::array<NamedSeparator, 6> NamedSeparators = {{
     {"tab", '\t'}, {"comma", ','}, {"semicolon", ';'}, {"space", ' '}, {"pipe", '|'}, {"colon", ':'},
 }};
 
-// Tried in this order when no header names the separator: a tab is the least likely to stand
-// inside a word or meaning, a comma the most.
-constexpr std::array<char, 3> DetectedSeparators = {'\t', ';', ','};
+// Tried when no header names the separator.
+constexpr std::array<char, 3> DetectedSeparators = {'\t', ',', ';'};
 
 constexpr std::array<std::string_view, 4> MetaColumnKeys = {"guid column", "notetype column", "deck column",
                                                             "tags column"};
@@ -127,7 +126,12 @@ Split SplitRecords(std::string_view text, std::size_t firstLine, char separator)
         PackRecord record{line, {}};
         while (true) {
             std::string field;
-            if (pos < text.size() && text[pos] == '"') {
+            // A quote after blanks still opens a quoted field: "a, "b, c"" is two fields.
+            std::size_t quote = pos;
+            while (quote < text.size() && (text[quote] == ' ' || text[quote] == '\t') && text[quote] != separator)
+                ++quote;
+            if (quote < text.size() && text[quote] == '"') {
+                pos = quote;
                 ++pos;
                 ++split.QuotedFields;
                 while (true) {
@@ -167,16 +171,20 @@ Split SplitRecords(std::string_view text, std::size_t firstLine, char separator)
     return split;
 }
 
-std::size_t FieldCountOfAll(const Split& split)
+// The number of fields of every record that the separator splits at all, at least two; nothing
+// when the records differ or none is split. A record of one field holds no separator, and is
+// reported on its own as too short.
+std::optional<std::size_t> SplitFieldCount(const Split& split)
 {
-    if (split.Fault || split.Records.empty())
-        return 0;
-    const std::size_t count = split.Records.front().Fields.size();
+    std::optional<std::size_t> count;
     for (const PackRecord& record : split.Records) {
-        if (record.Fields.size() != count)
-            return 0;
+        if (record.Fields.size() < 2)
+            continue;
+        if (count && *count != record.Fields.size())
+            return std::nullopt;
+        count = record.Fields.size();
     }
-    return count;
+    return split.Fault ? std::nullopt : count;
 }
 
 std::size_t RecordsWithTwoFields(const Split& split)
@@ -185,27 +193,91 @@ std::size_t RecordsWithTwoFields(const Split& split)
                                                   [](const PackRecord& record) { return record.Fields.size() >= 2; }));
 }
 
-// The separator that gives every record the same number of fields, at least two. When several
-// do, the one whose fields are quoted most is the one the quotes were written for: "a;b",c
-// splits at the semicolon as well as at the comma. When none does, the separator that gives
-// the most records two fields is taken, and its faulty records will be reported.
+// Records whose first field, the word, holds one of the other separators: a sign that the text
+// was split at the wrong one.
+std::size_t WordsHoldingAnotherSeparator(const Split& split, char separator)
+{
+    return static_cast<std::size_t>(
+        std::count_if(split.Records.begin(), split.Records.end(), [separator](const PackRecord& record) {
+            return std::any_of(DetectedSeparators.begin(), DetectedSeparators.end(), [&](char other) {
+                return other != separator && record.Fields.front().find(other) != std::string::npos;
+            });
+        }));
+}
+
+std::string SeparatorName(char separator)
+{
+    for (const NamedSeparator& named : NamedSeparators) {
+        if (named.Separator == separator)
+            return std::string(named.Name) + "s";
+    }
+    return std::string("\"") + separator + "\"";
+}
+
+// Why the separator that splits the most records does not split them all alike.
+EntryFault Inconsistency(const Split& split, char separator)
+{
+    const PackRecord* first = nullptr;
+    for (const PackRecord& record : split.Records) {
+        if (record.Fields.size() < 2)
+            continue;
+        if (first == nullptr) {
+            first = &record;
+        } else if (record.Fields.size() != first->Fields.size()) {
+            return {record.Line, "no separator splits every line alike: split at " + SeparatorName(separator)
+                                     + ", this line has " + std::to_string(record.Fields.size())
+                                     + " fields where line " + std::to_string(first->Line) + " has "
+                                     + std::to_string(first->Fields.size())
+                                     + "; quote a field that holds the separator"};
+        }
+    }
+    return {split.Records.empty() ? 1 : split.Records.front().Line, "no separator splits every line alike"};
+}
+
+// A tab whenever it splits every record alike: it is the least likely to stand inside a word or
+// meaning, and what the export writes. Otherwise the comma or semicolon that does; when both do,
+// the one whose fields are quoted most is the one the quotes were written for ("a;b",c splits at
+// the semicolon as well as at the comma), and then the one that leaves the other out of the words.
+// When none does, the text is refused at the first line that breaks the pattern; when none
+// splits any line, every record is reported as too short.
 std::pair<char, Split> DetectSeparator(std::string_view text, std::size_t firstLine)
 {
     std::optional<std::pair<char, Split>> consistent;
     std::optional<std::pair<char, Split>> mostPairs;
+    std::optional<std::pair<char, Split>> unclosed;
     for (const char separator : DetectedSeparators) {
         Split split = SplitRecords(text, firstLine, separator);
-        if (FieldCountOfAll(split) >= 2) {
-            if (!consistent || split.QuotedFields > consistent->second.QuotedFields)
+        if (SplitFieldCount(split)) {
+            if (separator == '\t')
+                return {separator, std::move(split)};
+            const bool better
+                = !consistent || split.QuotedFields > consistent->second.QuotedFields
+                  || (split.QuotedFields == consistent->second.QuotedFields
+                      && WordsHoldingAnotherSeparator(split, separator)
+                             < WordsHoldingAnotherSeparator(consistent->second, consistent->first));
+            if (better)
                 consistent.emplace(separator, std::move(split));
             continue;
         }
-        const bool better = !mostPairs || (mostPairs->second.Fault && !split.Fault)
-                            || (!split.Fault && RecordsWithTwoFields(split) > RecordsWithTwoFields(mostPairs->second));
-        if (better)
+        if (split.Fault && !unclosed) {
+            unclosed.emplace(separator, std::move(split));
+            continue;
+        }
+        if (!split.Fault && (!mostPairs || RecordsWithTwoFields(split) > RecordsWithTwoFields(mostPairs->second)))
             mostPairs.emplace(separator, std::move(split));
     }
-    return std::move(consistent ? *consistent : *mostPairs);
+    if (consistent)
+        return std::move(*consistent);
+    // A quote that opens a field and is never closed explains the text better than lines that
+    // no separator splits.
+    if (unclosed && (!mostPairs || RecordsWithTwoFields(mostPairs->second) == 0))
+        return std::move(*unclosed);
+    auto& [separator, split] = *mostPairs;
+    if (RecordsWithTwoFields(split) > 0) {
+        split.Fault = Inconsistency(split, separator);
+        split.Records.clear();
+    }
+    return std::move(*mostPairs);
 }
 
 } // namespace

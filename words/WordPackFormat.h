@@ -39,6 +39,8 @@ struct PackTable {
 // Leading lines starting with '#' are header lines of a flashcard export: "#key:value", or a
 // comment when they hold no colon; "#separator:", "#html:" and "#guid/notetype/deck/tags
 // column:" are obeyed and other keys ignored. Fields may be quoted with '"' ("" for a quote
-// inside), whatever the separator. Without a "#separator:" line the separator is the tab,
-// semicolon or comma, whichever gives every record the same number of fields, at least two.
+// inside, blanks before the opening quote allowed), whatever the separator. Without a
+// "#separator:" line the separator is the tab, comma or semicolon that gives every record it
+// splits the same number of fields (see DetectSeparator); a text that none splits alike is refused
+// at the first line that breaks the pattern.
 PackTable ReadPackTable(std::string_view utf8);

@@ -3,6 +3,7 @@
 #include "platform/Panel.h"
 #include "platform/ProgressBar.h"
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -266,6 +267,78 @@ TEST_F(BoardClicks, ClearingTheLastPairStartsTheNextLevelFaceUp)
     EXPECT_FALSE(game->Paused);
     EXPECT_EQ(game->PickCount, 0);
     EXPECT_TRUE(AllFaces("revealed"));
+}
+
+struct LookAlikeCase {
+    const char* Name;
+    std::array<const char*, 8> Words;
+    std::array<const char*, 8> Meanings;
+};
+void PrintTo(const LookAlikeCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class LookAlikes : public GameDriver, public testing::WithParamInterface<LookAlikeCase> {
+protected:
+    // A level dealt with these texts in rows 0..7, then scrambled.
+    void PlayLevelOf(const LookAlikeCase& c)
+    {
+        StartGame();
+        for (int row = 0; row < 8; ++row) {
+            game->Words.SetCells(0, row, c.Words[static_cast<std::size_t>(row)]);
+            game->Words.SetCells(1, row, c.Meanings[static_cast<std::size_t>(row)]);
+        }
+        BeginPlay(5);
+        ASSERT_NE(PartnerOf(0), 8) << "the scramble must move the words off their meanings";
+    }
+};
+
+// When all eight words, or all eight meanings, read alike, the board shows a right answer on
+// every row: word i and meaning i are a pair, and eight such pairs clear the level.
+TEST_P(LookAlikes, ClearTheLevelRowByRow)
+{
+    PlayLevelOf(GetParam());
+    for (int row = 0; row < 8; ++row) {
+        SCOPED_TRACE(row);
+        ClickSlot(row);
+        ClickSlot(row + 8);
+        EXPECT_TRUE(game->PairMatched);
+        Tick(DisplayTicks());
+    }
+    EXPECT_EQ(recorder->Beeps, 8);
+    EXPECT_EQ(game->Level, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(BoardClicks, LookAlikes,
+                         testing::Values(LookAlikeCase{"Words", {"same", "same", "same", "same", "same", "same", "same", "same"},
+                                                       {"m0", "m1", "m2", "m3", "m4", "m5", "m6", "m7"}},
+                                         LookAlikeCase{"Meanings", {"w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7"},
+                                                       {"same", "same", "same", "same", "same", "same", "same", "same"}}),
+                         [](const testing::TestParamInfo<LookAlikeCase>& info) { return std::string(info.param.Name); });
+
+// Where the texts differ, the keys decide: a word pairs with its own meaning and with the meaning
+// of every entry whose word reads the same, and with no other.
+TEST_F(LookAlikes, KeysDecideWhereTheTextsDiffer)
+{
+    PlayLevelOf({"TwoWords", {"cat", "cat", "cat", "cat", "dog", "dog", "dog", "dog"},
+                 {"m0", "m1", "m2", "m3", "m4", "m5", "m6", "m7"}});
+    for (int left = 0; left < 8; ++left) {
+        SCOPED_TRACE(left);
+        int pairs = 0;
+        for (int right = 8; right < 16; ++right) {
+            game->PickCount = 0;
+            game->WordShowing = false;
+            game->PairMatched = false;
+            ClickSlot(left);
+            ClickSlot(right);
+            pairs += game->PairMatched ? 1 : 0;
+            if (right == PartnerOf(left)) {
+                EXPECT_TRUE(game->PairMatched);
+            }
+        }
+        EXPECT_EQ(pairs, 4);
+    }
 }
 
 }

@@ -6,6 +6,7 @@
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 #include "windows/Unit5.h"
+#include "windows/WordFileDialog.h"
 
 void GameTest::SetUp()
 {
@@ -16,6 +17,7 @@ void GameTest::SetUp()
     Application->CreateForm(HelpView);
     Application->CreateForm(Alpha);
     Application->CreateForm(NoWords);
+    Application->CreateForm(WordFileDialog);
     game = Form1;
     game->Timer1->SetEnabled(false);
 }

@@ -151,9 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Converters show this message to whoever wrote the word file.
 TEST(GlyphEncodingFault, DescribesCodePointCharacterAndOffset)
 {
-    EXPECT_EQ(EncodeGlyphs("дом中").Fault->Describe(), "U+4E2D '中' at byte 6 has no glyph");
-    EXPECT_EQ(EncodeGlyphs("a\tb").Fault->Describe(), "U+0009 at byte 1 has no glyph");
-    EXPECT_EQ(EncodeGlyphs("ab\xD0").Fault->Describe(), "invalid UTF-8 byte 0xD0 at byte 2");
+    EXPECT_EQ(EncodeGlyphs("дом中").Fault->Describe(), "U+4E2D '中' at character 4 has no glyph");
+    EXPECT_EQ(EncodeGlyphs("a\tb").Fault->Describe(), "U+0009 at character 2 has no glyph");
+    EXPECT_EQ(EncodeGlyphs("ab\xD0").Fault->Describe(), "invalid UTF-8 byte 0xD0 at character 3");
 }
 
 // Stressed vowels come back decomposed, everything else precomposed, and a byte

@@ -79,7 +79,7 @@ const GoodPack GoodPacks[] = {
     {"FlashcardExportHtml",
      "#separator:Tab\n#html:true\n<b>вода́</b>\twater<br>aqua [sound:voda.mp3]\n"
      "&quot;кот&quot;\t<div>cat&nbsp;&amp;&#32;kitten</div><div>&#x2014; pet</div>\n",
-     {}, {{"вода́", "water aqua", "0", 3}, {"\"кот\"", "cat & kitten — pet", "0", 4}}},
+     {}, {{"вода́", "water; aqua", "0", 3}, {"\"кот\"", "cat & kitten — pet", "0", 4}}},
     {"FlashcardExportMetaColumns",
      "#separator:tab\n#html:true\n#guid column:1\n#notetype column:2\n#deck column:3\n#tags column:6\n"
      "f3Xq\tBasic\tRussian\tдом\thouse\tnouns\n",
@@ -89,6 +89,18 @@ const GoodPack GoodPacks[] = {
     {"ChosenColumns", "house\tдом\t3\n", {2, 1, 3}, {{"дом", "house", "3", 1}}},
     {"MeaningColumnAloneTakesTheWordFromTheFirstFree", "house\tдом\n", {std::nullopt, 1, std::nullopt},
      {{"дом", "house", "0", 1}}},
+    {"LookAlikesOfGlyphs", "кто\u2010то\tsome\u00A0one\nЛа\u2011Манш\t2 \u2212 1\n", {},
+     {{"кто-то", "some one", "0", 1}, {"Ла-Манш", "2 - 1", "0", 2}}},
+    {"StressedYoIsPlainYo", "ё\u0301лка\tfir\nЕ\u0308\u0301ж\tHedgehog\n", {},
+     {{"ёлка", "fir", "0", 1}, {"Ёж", "Hedgehog", "0", 2}}},
+    {"QuoteAfterBlanks", "кот, \"cat, kitty\"\nпёс,  \"dog\" \n", {},
+     {{"кот", "cat, kitty", "0", 1}, {"пёс", "dog", "0", 2}}},
+    {"CommaBeforeSemicolon", "кот,cat;pet\n", {}, {{"кот", "cat;pet", "0", 1}}},
+    {"TabEvenWhenSemicolonsSplitQuotedFieldsAlike", "\"кот\"\tcat; \"pet\"\n\"дом\"\thouse; \"home\"\n", {},
+     {{"кот", "cat; \"pet\"", "0", 1}, {"дом", "house; \"home\"", "0", 2}}},
+    {"HeaderPassesOverExtraColumns", "#separator:tab\n#tags column:3\nдом\thouse\tnouns\tnote\n", {},
+     {{"дом", "house", "0", 3}}},
+    {"EmptyExtraColumns", "дом,house,,\nкот,cat, ,\n", {}, {{"дом", "house", "0", 1}, {"кот", "cat", "0", 2}}},
     {"SeenCountsEmptyOrWithLeadingZeros", "дом\thouse\t\nкот\tcat\t007\n", {std::nullopt, std::nullopt, 3},
      {{"дом", "house", "0", 1}, {"кот", "cat", "7", 2}}},
 };
@@ -143,13 +155,16 @@ const std::string TooWide(60, 'W');
 
 const BadPack BadPacks[] = {
     {"CharacterWithoutGlyph", "дом\thouse\nкот\tcat 中\nсок\tjuice\n", {}, 2, "meaning: U+4E2D '中'"},
+    {"PositionInCharacters", "дом\thouse\nкот\tкошка中\n", {}, 2, "meaning: U+4E2D '中' at character 6 has no glyph"},
+    {"MoreFieldsThanRead", "кот,cat,\nсобака,dog, hound\n", {}, 2,
+     "3 fields, but only the word (column 1) and the meaning (column 2) are read, and column 3 holds text"},
     {"StressOnAConsonant", "дом\thouse\nд\u0301ом\thouse\n", {}, 2, "word: U+0301"},
     {"InvalidUtf8", "дом\thouse\nд\xFFом\thouse\n", {}, 2, "invalid UTF-8 byte 0xFF"},
     {"WordTooWide", "дом\thouse\n" + TooWide + "\twide\n", {}, 2, "pixels wide; a button holds 304"},
     {"EmptyWord", "дом\thouse\n\thouse\n", {}, 2, "empty word"},
     {"MeaningEmptyOnceTagsAreGone", "#html:true\nдом\thouse\nкот\t<img src=\"cat.png\">\n", {}, 3, "empty meaning"},
     {"TooFewFields", "дом\thouse\nкот\nсок\tjuice\n", {}, 2, "1 field found, but the meaning is taken from column 2"},
-    {"NoSeenCountColumn", "дом\thouse\t1\nкот\tcat\n", {std::nullopt, std::nullopt, 3}, 2,
+    {"NoSeenCountColumn", "#separator:tab\nдом\thouse\t1\nкот\tcat\n", {std::nullopt, std::nullopt, 3}, 3,
      "the seen-count is taken from column 3"},
     {"SeenCountNotANumber", "дом\thouse\t1\nкот\tcat\tmany\n", {std::nullopt, std::nullopt, 3}, 2,
      "seen-count \"many\" is not a whole number"},
@@ -181,6 +196,9 @@ INSTANTIATE_TEST_SUITE_P(Packs, ReadingABadEntry, testing::ValuesIn(BadPacks),
 const BadPack UnreadablePacks[] = {
     {"QuotedFieldNeverClosed", "дом\thouse\n\"кот\tcat\nсок\tjuice\n", {}, 2, "a quoted field is never closed"},
     {"UnknownSeparator", "#separator:star\nдом*house\n", {}, 1, "unknown separator \"star\""},
+    {"NoSeparatorSplitsEveryLineAlike", "кот,cat\nсобака,dog, hound\nсок,juice\n", {}, 2,
+     "no separator splits every line alike: split at commas, this line has 3 fields where line 1 has 2"},
+    {"QuoteAfterBlanksNeverClosed", "кот, \"cat\nсок,juice\n", {}, 1, "a quoted field is never closed"},
     {"HtmlFlagNeitherTrueNorFalse", "#separator:tab\n#html:yes\nдом\thouse\n", {}, 2, "\"#html:\" takes true or false"},
     {"MetaColumnNotANumber", "#tags column:last\nдом\thouse\n", {}, 1, "\"#tags column:\" takes a column number"},
     {"MetaColumnZero", "#guid column:0\nдом\thouse\n", {}, 1, "\"#guid column:\" takes a column number"},
@@ -207,7 +225,9 @@ TEST(HtmlFieldText, LeavesTheTextABrowserShowsOnOneLine)
         const char* Html;
         const char* Text;
     } cases[] = {
-        {"a<br>b<BR/>c<br />d", "a b c d"},
+        {"a<br>b<BR/>c<br />d", "a; b; c; d"},
+        {"<br>bread<br><br>loaf<br>", "bread; loaf"},
+        {"one;<br>two,<br>three", "one; two, three"},
         {"<div>first</div><div>second</div><p>third</p>", "first second third"},
         {"<b>bold</b>er and <span style=\"color: red\">red</span>", "bolder and red"},
         {"<a href=\"x>y\">link</a>", "link"},
@@ -246,6 +266,8 @@ const RoundTrip RoundTrips[] = {
     {"Plain", "дом\thouse\nвода́\twater, aqua\nёж\thedgehog; porcupine\n", {}, {}},
     {"SeenCountsAndHeader", "#separator:tab\n#html:false\nдом\thouse\t0\nкот\tcat\t17\n",
      {std::nullopt, std::nullopt, 3}, {true, true}},
+    {"MeaningsWithSemicolonsQuotesAndCommas",
+     "кот\t\"a \"\"cat\"\"; pet, kitty\"\n\"\"\"да\"\"\"\t\"yes; \"\"sure\"\"\"\nдом\thouse; home, flat\n", {}, {}},
     {"QuotesAndAHashAtTheStart", "\"#1\"\tfirst\n\"\"\"кот\"\"\"\t\"a \"\"cat\"\"\"\n«да»\t\"\"\"yes\"\"\"\n", {}, {}},
 };
 

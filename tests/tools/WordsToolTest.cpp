@@ -258,7 +258,8 @@ TEST_P(AppendingAPack, AddsOnlyToAListTheGameTakes)
 INSTANTIATE_TEST_SUITE_P(Lists, AppendingAPack, testing::ValuesIn(AppendCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-// The working list is written only with the 49 entries a level is dealt from.
+// The working list is written only with the 49 entries a level is dealt from, and the entries
+// that no level is dealt from are named.
 TEST_F(WordsTool, WorkingListNeedsFortyNineEntries)
 {
     WriteFile(Pack, NumberedPack(48));
@@ -270,6 +271,8 @@ TEST_F(WordsTool, WorkingListNeedsFortyNineEntries)
     WriteFile(Pack, NumberedPack(49));
     const ToolRun enough = Tool({"import", Pack, "-o", WorkingList});
     EXPECT_EQ(enough.Status, ExitPassed) << enough.Err;
+    EXPECT_TRUE(Holds(enough.Err, "warning: \"Quillmere w50.txt\": entries 46 to 48 (3 entries) are never dealt"));
+    EXPECT_TRUE(Holds(enough.Err, "add --now"));
     EXPECT_EQ(ReadList(WorkingList).Lines.size(), 3u + 3u * 49u);
 }
 
@@ -336,8 +339,18 @@ const CheckCase CheckCases[] = {
      {"FAILS", "check line test:  passed", "notice line test: FAILED"}},
     {"SeenCountNotANumber", List, [](const char* file) { WriteList(file, AsciiEntries({"0", "x1"})); }, ExitFailed,
      {"FAILS", "fault:            line 9: the seen-count \"x1\" is not a whole number"}},
-    {"HalfAnEntryAtTheEnd", List, [](const char* file) { WriteList(file, Concat(Unseen(2), {"w3"})); }, ExitFailed,
-     {"FAILS", "its last 1 lines above the check line are not a whole entry"}},
+    {"HalfAnEntryAtTheEndIsTakenAsTheGameTakesIt", List,
+     [](const char* file) { WriteList(file, Concat(Unseen(2), {"w3"})); }, ExitPassed,
+     {"passes", "note:             the last 1 lines above the check line are not a whole entry; the game never reads"}},
+    {"WorkingListEntriesNeverDealt", WorkingList, [](const char* file) { WriteList(file, Unseen(52)); }, ExitPassed,
+     {"passes", "never dealt:      entries 46 to 48 and 50 to 52 (6 entries): levels are dealt from entries 1 to 45 and 49",
+      "quillmere-words add --now FILE"}},
+    {"SeenCountNotANumberWhereNeverDealt", WorkingList,
+     [](const char* file) { WriteList(file, Concat(Unseen(46), Concat(AsciiEntries({"x"}), Unseen(2)))); }, ExitPassed,
+     {"passes", "note:             line 144: the seen-count \"x\" is not a whole number, but the entry is never dealt"}},
+    {"SeenCountNotANumberWhereDealt", WorkingList,
+     [](const char* file) { WriteList(file, Concat(Unseen(48), AsciiEntries({"x"}))); }, ExitFailed,
+     {"FAILS", "fault:            line 150: the seen-count \"x\" is not a whole number, which stops"}},
     {"SeenCountSpread", List,
      [](const char* file) { WriteList(file, AsciiEntries({"0", "3", "15", "19", "20", "25", "-2"})); }, ExitPassed,
      {"1 unseen, 1 seen 1 to 14 times, 2 near retirement (15 to 19), 2 retired when next dealt (20 or more), 1 below 0"}},
@@ -390,6 +403,11 @@ TEST_F(WordsTool, CommandLinesAreCheckedBeforeAnyFileIsTouched)
         {{"import", "--help"}, ExitPassed, "--skip-bad"},
         {{"export", "-h"}, ExitPassed, "--header"},
         {{"check", "--help"}, ExitPassed, "49"},
+        {{"add"}, ExitUsageError, "add takes one file, not 0"},
+        {{"add", Pack, "--now", "--dir"}, ExitUsageError, "Missing value after '--dir'"},
+        {{"add", Pack, "-o", List}, ExitUsageError, "Unknown option 'o'"},
+        {{"add", "missing.tsv", "--dir", "."}, ExitFileError, "cannot read \"missing.tsv\""},
+        {{"add", "--help"}, ExitPassed, "--now"},
     };
     for (const auto& c : cases) {
         std::string line;

@@ -47,10 +47,10 @@ const BadCase BadCases[] = {
     {"BlankLine", "дом\thouse\n\nкот\tcat\n", 2, "no tab"},
     {"EmptyWord", "\thouse\n", 1, "empty word"},
     {"EmptyMeaningBeforeCrLf", "дом\thouse\r\nкот\t\r\n", 2, "empty meaning"},
-    {"CharacterWithoutGlyphInWord", "дом\thouse\nкот\tcat\n中文\tChinese\n", 3, "word: U+4E2D '中' at byte 0"},
-    {"CharacterWithoutGlyphInMeaning", "дом\thou€sé ✓\n", 1, "meaning: U+2713 '✓' at byte 10"},
+    {"CharacterWithoutGlyphInWord", "дом\thouse\nкот\tcat\n中文\tChinese\n", 3, "word: U+4E2D '中' at character 1"},
+    {"CharacterWithoutGlyphInMeaning", "дом\thou€sé ✓\n", 1, "meaning: U+2713 '✓' at character 8"},
     {"SecondTab", "дом\thouse\tdom\n", 1, "meaning: U+0009"},
-    {"InvalidUtf8", "дом\th\xFFuse\n", 1, "meaning: invalid UTF-8 byte 0xFF at byte 1"},
+    {"InvalidUtf8", "дом\th\xFFuse\n", 1, "meaning: invalid UTF-8 byte 0xFF at character 2"},
 };
 
 class ConvertingBadText : public testing::TestWithParam<BadCase> { };

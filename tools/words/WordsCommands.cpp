@@ -3,10 +3,13 @@
 #include "platform/FileBytes.h"
 #include "platform/PlatformError.h"
 #include "platform/RunTime.h"
+#include "words/AddWords.h"
 #include "words/Dealing.h"
+#include "words/DealtPositions.h"
 #include "words/GameDataDirectory.h"
 #include "words/GlyphCode.h"
 #include "words/GlyphStripTable.h"
+#include "words/WordListContents.h"
 #include "words/WordListFile.h"
 #include "words/WordListFormat.h"
 
@@ -23,15 +26,6 @@ namespace {
 // An entry at this seen-count or above is close to the retirement limit.
 constexpr std::int32_t NearRetirement = 15;
 
-// A word list file as read, with its check line taken off and its entries picked out.
-struct ListContents {
-    std::vector<std::string> Lines;
-    WordListTests Tests;
-    std::vector<PackEntry> Entries;
-    // Lines after the last whole entry.
-    std::size_t LooseLines = 0;
-};
-
 std::string Quoted(const std::string& fileName)
 {
     return "\"" + fileName + "\"";
@@ -47,40 +41,50 @@ std::string EntriesText(std::size_t count)
     return std::to_string(count) + (count == 1 ? " entry" : " entries");
 }
 
-// Raises FileOpenError. Returns nothing when the file is too short to hold the three notice lines
-// and a check line, and says so on err.
-std::optional<ListContents> ReadListContents(const std::string& fileName, std::ostream& err)
+// The entries of a working list that no level is ever dealt from, counted from 1, such as
+// "entries 46 to 48 and 50 to 52"; empty when there are none.
+std::string NeverDealtEntries(std::size_t entries)
 {
-    const TStringList list = ReadWordList(fileName);
-    if (list.Count() < 4) {
-        err << Quoted(fileName) << " is not a word list: it holds " << list.Count()
-            << " lines, too few for the three notice lines and a check line.\n";
-        return std::nullopt;
+    std::vector<std::string> ranges;
+    std::size_t position = 0;
+    while (position < entries) {
+        if (IsDealtPosition(position)) {
+            ++position;
+            continue;
+        }
+        std::size_t last = position;
+        while (last + 1 < entries && !IsDealtPosition(last + 1))
+            ++last;
+        ranges.push_back(last == position ? std::to_string(position + 1)
+                                          : std::to_string(position + 1) + " to " + std::to_string(last + 1));
+        position = last + 1;
     }
-    ListContents contents;
-    for (int i = 0; i + 1 < list.Count(); ++i)
-        contents.Lines.push_back(list.Strings(i));
-    contents.Tests = TestWordList(contents.Lines, list.Strings(list.Count() - 1));
-    std::size_t line = NoticeLines().size();
-    for (; line + 3 <= contents.Lines.size(); line += 3)
-        contents.Entries.push_back(
-            {line + 1, {contents.Lines[line], contents.Lines[line + 1]}, contents.Lines[line + 2]});
-    contents.LooseLines = contents.Lines.size() - line;
-    return contents;
+    if (ranges.empty())
+        return {};
+    std::string text = ranges.size() == 1 && ranges.front().find(' ') == std::string::npos ? "entry " : "entries ";
+    for (std::size_t i = 0; i < ranges.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == ranges.size() ? " and " : ", ") + ranges[i];
+    return text;
 }
 
-// Why the game would refuse the list, one reason a line; empty when it takes the list.
-std::vector<std::string> TestFaults(const ListContents& contents)
+std::size_t NeverDealtCount(std::size_t entries)
 {
-    std::vector<std::string> faults;
-    if (!contents.Tests.CheckPassed)
-        faults.push_back("its check line does not fit the lines above it");
-    if (!contents.Tests.NoticePassed)
-        faults.push_back("its line 2 or 3 is not the game's notice line");
-    if (contents.LooseLines > 0)
-        faults.push_back("its last " + std::to_string(contents.LooseLines)
-                         + " lines above the check line are not a whole entry");
-    return faults;
+    std::size_t count = 0;
+    for (std::size_t position = 0; position < entries; ++position)
+        count += IsDealtPosition(position) ? 0 : 1;
+    return count;
+}
+
+constexpr char AddNowHint[] = "\"quillmere-words add --now FILE\" puts new words where levels are dealt from";
+
+// Raises FileOpenError. Returns nothing when the file is not a word list, and says so on err.
+std::optional<WordListContents> ReadListContents(const std::string& fileName, std::ostream& err)
+{
+    std::string fault;
+    auto contents = ReadWordListContents(fileName, fault);
+    if (!contents)
+        err << fault << "\n";
+    return contents;
 }
 
 std::optional<std::string> ReadBytes(const std::string& fileName, std::ostream& err)
@@ -103,7 +107,7 @@ int ImportInto(const ImportRequest& request, const WordPack& pack, std::ostream&
             err << "Nothing written.\n";
             return ExitFailed;
         }
-        const std::vector<std::string> faults = TestFaults(*contents);
+        const std::vector<std::string> faults = AppendingFaults(*contents);
         if (!faults.empty()) {
             for (const std::string& fault : faults)
                 err << Quoted(request.List) << ": " << fault << ".\n";
@@ -140,23 +144,35 @@ int ImportInto(const ImportRequest& request, const WordPack& pack, std::ostream&
     if (total < static_cast<std::size_t>(LeastWorkingEntries) && !IsNamed(request.List, NewWordsList))
         out << "That is enough for the supply " << Quoted(NewWordsList) << "; a working list needs at least "
             << LeastWorkingEntries << ".\n";
+    if (IsNamed(request.List, WorkingList))
+        err << "warning: " << Quoted(request.List) << ": " << NeverDealtEntries(total) << " ("
+            << EntriesText(NeverDealtCount(total)) << ") are never dealt: levels are dealt from entries 1 to "
+            << WalkBound << " and " << ShuffleStart + 1 << " only. " << AddNowHint << ".\n";
     return ExitPassed;
 }
 
-void ReportSeenCounts(const ListContents& contents, std::ostream& out, std::vector<std::string>& faults)
+// A seen-count that is no number stops the dealing of the entry; in the working list the game reads
+// only those of the entries it deals.
+void ReportSeenCounts(const WordListContents& contents, bool workingList, std::ostream& out,
+                      std::vector<std::string>& faults, std::vector<std::string>& notes)
 {
     std::size_t unseen = 0;
     std::size_t seen = 0;
     std::size_t near = 0;
     std::size_t due = 0;
     std::size_t negative = 0;
-    for (const PackEntry& entry : contents.Entries) {
+    for (std::size_t position = 0; position < contents.Entries.size(); ++position) {
+        const PackEntry& entry = contents.Entries[position];
         std::int32_t count = 0;
         try {
             count = StrToInt(entry.SeenCount);
         } catch (const ConvertError&) {
-            faults.push_back("line " + std::to_string(entry.Line + 2) + ": the seen-count \"" + entry.SeenCount
-                             + "\" is not a whole number, which stops the game's dealing once the entry is dealt");
+            const std::string where = "line " + std::to_string(entry.Line + 2) + ": the seen-count \""
+                                      + entry.SeenCount + "\" is not a whole number";
+            if (workingList && !IsDealtPosition(position))
+                notes.push_back(where + ", but the entry is never dealt, so the game never reads it");
+            else
+                faults.push_back(where + ", which stops the game's dealing once the entry is dealt");
             continue;
         }
         if (count < 0)
@@ -179,7 +195,7 @@ void ReportSeenCounts(const ListContents& contents, std::ostream& out, std::vect
 }
 
 // The game draws such a text cut off at the button's edges.
-void ReportWideTexts(const ListContents& contents, std::ostream& out)
+void ReportWideTexts(const WordListContents& contents, std::ostream& out)
 {
     const auto report = [&out](std::size_t line, const char* side, const std::string& glyphs) {
         const std::int32_t width = GlyphWordWidth(glyphs);
@@ -224,13 +240,52 @@ int ImportPack(const ImportRequest& request, std::ostream& out, std::ostream& er
     }
 }
 
+int AddWordFile(const AddRequest& request, std::ostream& out, std::ostream& err)
+{
+    const auto bytes = ReadBytes(request.WordFile, err);
+    if (!bytes)
+        return ExitFileError;
+    try {
+        std::string directory;
+        if (request.Directory) {
+            directory = *request.Directory;
+            std::filesystem::create_directories(directory);
+        } else {
+            directory = EnsureGameDataDirectory();
+        }
+        const WordFileOffer offer = WeighWordFile(*bytes, directory);
+        for (const std::string& fault : offer.Faults)
+            err << request.WordFile << ": " << fault << "\n";
+        if (!offer.Faults.empty()) {
+            err << "Nothing added.\n";
+            return ExitFailed;
+        }
+        const AddedWords added = AddWords(offer, request.PlayNow ? AddPlacement::PlayNow : AddPlacement::NewWords);
+        out << Quoted(request.WordFile) << " holds " << DescribeOffer(offer) << "; the game's files are in "
+            << Quoted(directory) << ".\n";
+        for (const std::string& line : DescribeAdded(added))
+            out << line << "\n";
+        for (const PackEntry& entry : offer.AlreadyPresent)
+            out << "skipped as already present: " << DescribeEntry(entry) << "\n";
+        for (const EntryFault& refused : offer.Refused)
+            out << "refused: " << refused.Describe() << "\n";
+        return ExitPassed;
+    } catch (const std::filesystem::filesystem_error& error) {
+        err << "quillmere-words: cannot make " << error.path1().string() << ": " << error.code().message() << "\n";
+        return ExitFileError;
+    } catch (const PlatformError& error) {
+        err << "quillmere-words: " << error.what() << "\nNothing added.\n";
+        return ExitFileError;
+    }
+}
+
 int ExportList(const ExportRequest& request, std::ostream& out, std::ostream& err)
 {
     try {
         const auto contents = ReadListContents(request.List, err);
         if (!contents)
             return ExitFailed;
-        for (const std::string& fault : TestFaults(*contents))
+        for (const std::string& fault : AppendingFaults(*contents))
             err << "warning: " << Quoted(request.List) << ": " << fault << "; the entries are written all the same.\n";
         const std::string text = WritePackText(contents->Entries, request.Text);
         if (request.Output)
@@ -246,7 +301,7 @@ int ExportList(const ExportRequest& request, std::ostream& out, std::ostream& er
 
 int CheckList(const std::string& list, std::ostream& out, std::ostream& err)
 {
-    std::optional<ListContents> contents;
+    std::optional<WordListContents> contents;
     try {
         contents = ReadListContents(list, err);
     } catch (const PlatformError& error) {
@@ -257,6 +312,10 @@ int CheckList(const std::string& list, std::ostream& out, std::ostream& err)
         return ExitFailed;
 
     std::vector<std::string> faults = TestFaults(*contents);
+    std::vector<std::string> notes;
+    if (contents->LooseLines > 0)
+        notes.push_back("the last " + std::to_string(contents->LooseLines)
+                        + " lines above the check line are not a whole entry; the game never reads them");
     std::ostringstream details;
     details << "check line test:  " << (contents->Tests.CheckPassed ? "passed" : "FAILED") << "\n";
     details << "notice line test: " << (contents->Tests.NoticePassed ? "passed" : "FAILED") << "\n";
@@ -264,13 +323,20 @@ int CheckList(const std::string& list, std::ostream& out, std::ostream& err)
     const bool enough = entries >= static_cast<std::size_t>(LeastWorkingEntries);
     details << "entries:          " << entries << (enough ? ", enough" : ", too few")
             << " for a working list (it needs " << LeastWorkingEntries << ")\n";
-    if (!enough && IsNamed(list, WorkingList))
+    const bool workingList = IsNamed(list, WorkingList);
+    if (!enough && workingList)
         faults.push_back("it is the working list, and the game deals a level only from "
                          + std::to_string(LeastWorkingEntries) + " entries or more");
-    ReportSeenCounts(*contents, details, faults);
+    if (enough && workingList)
+        details << "never dealt:      " << NeverDealtEntries(entries) << " (" << EntriesText(NeverDealtCount(entries))
+                << "): levels are dealt from entries 1 to " << WalkBound << " and " << ShuffleStart + 1
+                << " only; " << AddNowHint << "\n";
+    ReportSeenCounts(*contents, workingList, details, faults, notes);
     ReportWideTexts(*contents, details);
 
     out << list << ": " << (faults.empty() ? "passes" : "FAILS") << "\n" << details.str();
+    for (const std::string& note : notes)
+        out << "note:             " << note << "\n";
     for (const std::string& fault : faults)
         out << "fault:            " << fault << "\n";
     return faults.empty() ? ExitPassed : ExitFailed;

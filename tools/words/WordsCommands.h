@@ -25,6 +25,13 @@ struct ImportRequest {
     bool SkipBad = false;
 };
 
+struct AddRequest {
+    std::string WordFile;
+    // The game's data directory when unset.
+    std::optional<std::string> Directory;
+    bool PlayNow = false;
+};
+
 struct ExportRequest {
     std::string List;
     // Standard output when unset.
@@ -34,6 +41,7 @@ struct ExportRequest {
 
 // Each command writes its results to out and its faults to err, and returns its exit status.
 int ImportPack(const ImportRequest& request, std::ostream& out, std::ostream& err);
+int AddWordFile(const AddRequest& request, std::ostream& out, std::ostream& err);
 int ExportList(const ExportRequest& request, std::ostream& out, std::ostream& err);
 int CheckList(const std::string& list, std::ostream& out, std::ostream& err);
 int PrintDataDirectory(std::ostream& out, std::ostream& err);

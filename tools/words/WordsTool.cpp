@@ -13,7 +13,7 @@ namespace {
 
 constexpr char ExitStatusHelp[] = R"(Exit status:
   0  done; for check, the file passes
-  1  check: the file fails; import: refused, nothing written
+  1  check: the file fails; import, add: refused, nothing written
   2  the command line is wrong
   3  a file cannot be read or written
 )";
@@ -23,6 +23,7 @@ constexpr char ToolHelp[] = R"(Usage: quillmere-words COMMAND [OPTIONS]
 Brings words of your own into Quillmere's word list files and takes them back out.
 
 Commands:
+  add FILE             add the words of FILE to the game's own word lists
   import PACK -o LIST  turn a word pack (TSV, CSV or a flashcard export) into a word list
   export LIST          write the entries of a word list as tab-separated text
   check LIST           tell whether the game takes a word list, and what it holds
@@ -40,16 +41,22 @@ supply "Quillmere new.txt", or, with 49 entries or more, the working list
 "Quillmere w50.txt". LIST is replaced whole, so a replaced working list starts its
 seen-counts afresh. Every seen-count starts at 0 unless --count-column is given.
 
-PACK may be tab-, comma- or semicolon-separated, whichever gives every line the same
-number of fields; a field may be quoted with "" for a quote inside it. It may also be
+PACK may be tab-, comma- or semicolon-separated: a tab whenever it splits every line
+into the same number of fields, else a comma, else a semicolon; a file that no separator
+splits alike is refused at the first line that breaks the pattern. A field may be quoted
+(blanks before the quote allowed), with "" for a quote inside it. It may also be
 the plain-text export of a flashcard program, with its header lines #separator:,
 #html:, and #guid, #notetype, #deck and #tags column:. The word is the first column
 that holds text of the note, the meaning the next one. Stress a vowel by following it
 with U+0301 COMBINING ACUTE ACCENT.
 
+Hyphens and minus signs that the game cannot draw become "-", and a stressed ё a plain
+ё. In a flashcard export, <br> between two senses becomes "; ".
+
 An entry whose word or meaning is empty, too wide for a button or holds a character
-the game cannot draw, or a line with too few fields, is reported with its line and
-nothing is written.
+the game cannot draw, a line with too few fields, and a line with text in a column
+that is not read (unless a header or a column option says which columns to read), is
+reported with its line and nothing is written. Positions count characters from 1.
 
 Options:
   -o, --output LIST       the word list file to write (required)
@@ -58,6 +65,31 @@ Options:
   --word-column N         the column of the word, counted from 1
   --meaning-column N      the column of the meaning
   --count-column N        the column of the seen-count
+  -h, --help              show this help
+
+)";
+
+constexpr char AddHelp[] = R"(Usage: quillmere-words add FILE [--now] [--dir DIR]
+
+Adds the entries of FILE, a word file that "import" reads, to the game's word lists
+"Quillmere w50.txt" and "Quillmere new.txt" in the directory the game keeps its files
+in (see "quillmere-words data-dir"). A missing word list is first made as the game
+makes it. An entry that either list already holds, with the same word and the same
+meaning, is skipped; an entry that cannot be used is refused and listed. Both lists are
+replaced together: when either cannot be written, neither changes.
+
+By default the new entries go to the end of the supply "Quillmere new.txt" and enter
+play as the words of the working list retire. With --now they are played from the next
+level on: they take the 46 places of the working list that levels are dealt from; the
+entries there move to the end of the supply with their seen-counts, and any further
+new entries go to the front of the supply.
+
+Close the game before adding words, or use its own way in: drop the file on its window,
+or press Ctrl+O in it.
+
+Options:
+  --now                   play the new entries from the next level on
+  --dir DIR               the directory of the game's files
   -h, --help              show this help
 
 )";
@@ -82,7 +114,8 @@ Tells whether the game takes the word list LIST: its check line test and its not
 line test, how many entries it holds and whether that is enough for a working list
 (49), how many entries are near retirement, every seen-count that is not a number,
 and every word or meaning too wide for a button. A working list is recognised by its
-name "Quillmere w50.txt".
+name "Quillmere w50.txt"; for it, check also names the entries that no level is ever
+dealt from (46 to 48, and 50 on). The list passes exactly when the game takes it.
 
 Options:
   -h, --help              show this help
@@ -105,7 +138,7 @@ struct Command {
     const char* Help;
 };
 
-constexpr Command Commands[] = {{"import", ImportHelp}, {"export", ExportHelp}, {"check", CheckHelp},
+constexpr Command Commands[] = {{"add", AddHelp}, {"import", ImportHelp}, {"export", ExportHelp}, {"check", CheckHelp},
                                {"data-dir", DataDirHelp}};
 
 int UsageError(const std::string& message, const char* command, std::ostream& err)
@@ -148,6 +181,8 @@ int RunCommand(const Command& command, const QStringList& arguments, std::ostrea
     const QCommandLineOption countColumn("count-column", {}, "N");
     const QCommandLineOption counts("counts");
     const QCommandLineOption header("header");
+    const QCommandLineOption now("now");
+    const QCommandLineOption directory("dir", {}, "DIR");
 
     const std::string name = command.Name;
     QCommandLineParser parser;
@@ -156,6 +191,8 @@ int RunCommand(const Command& command, const QStringList& arguments, std::ostrea
         parser.addOptions({output, append, skipBad, wordColumn, meaningColumn, countColumn});
     else if (name == "export")
         parser.addOptions({output, counts, header});
+    else if (name == "add")
+        parser.addOptions({now, directory});
     if (!parser.parse(arguments))
         return UsageError(Text(parser.errorText()), command.Name, err);
     if (parser.isSet(help)) {
@@ -174,6 +211,12 @@ int RunCommand(const Command& command, const QStringList& arguments, std::ostrea
 
     if (name == "check")
         return CheckList(file, out, err);
+    if (name == "add") {
+        AddRequest request{file, std::nullopt, parser.isSet(now)};
+        if (parser.isSet(directory))
+            request.Directory = Text(parser.value(directory));
+        return AddWordFile(request, out, err);
+    }
     if (name == "export") {
         ExportRequest request{file, std::nullopt, {parser.isSet(counts), parser.isSet(header)}};
         if (parser.isSet(output))
@@ -217,5 +260,5 @@ int RunWordsTool(const std::vector<std::string>& arguments, std::ostream& out, s
             rest.append(QString::fromLocal8Bit(*argument));
         return RunCommand(command, rest, out, err);
     }
-    return UsageError("unknown command \"" + first + "\"; the commands are import, export, check and data-dir", "", err);
+    return UsageError("unknown command \"" + first + "\"; the commands are add, import, export, check and data-dir", "", err);
 }

@@ -1,0 +1,17 @@
+#include "app/Unit1.h"
+
+#include "platform/FileChooser.h"
+#include "windows/WordFileDialog.h"
+
+void TForm1::FormFileDrop(const std::string& fileName)
+{
+    WordFileDialog->Offer(fileName);
+}
+
+void TForm1::OpenShortcutActivated()
+{
+    const auto fileName = ChooseFileToOpen("Quillmere - Add a word file",
+                                           "Word files (*.txt *.tsv *.csv);;All files (*)");
+    if (fileName)
+        WordFileDialog->Offer(*fileName);
+}

@@ -1,0 +1,122 @@
+#include "windows/WordFileDialog.h"
+
+#include "app/Unit1.h"
+#include "platform/Application.h"
+#include "platform/Button.h"
+#include "platform/FileBytes.h"
+#include "platform/Label.h"
+#include "platform/Memo.h"
+#include "platform/Palette.h"
+#include "windows/DialogControls.h"
+
+#include <filesystem>
+
+TWordFileDialog* WordFileDialog = nullptr;
+
+namespace {
+
+// The game opens its word lists in its current directory.
+const std::string GameDirectory;
+
+std::string DetailsText(const WordFileOffer& offer)
+{
+    std::string text;
+    const auto section = [&text](const std::string& heading, const std::vector<std::string>& lines) {
+        if (lines.empty())
+            return;
+        text += heading + "\n";
+        for (const std::string& line : lines)
+            text += "  " + line + "\n";
+    };
+    section("Nothing can be added:", offer.Faults);
+    std::vector<std::string> refused;
+    for (const EntryFault& fault : offer.Refused)
+        refused.push_back(fault.Describe());
+    section("Refused, as the game cannot show them:", refused);
+    std::vector<std::string> present;
+    for (const PackEntry& entry : offer.AlreadyPresent)
+        present.push_back(DescribeEntry(entry));
+    section("Already present, left out:", present);
+    return text;
+}
+
+} // namespace
+
+TWordFileDialog::TWordFileDialog()
+    : TForm(Kind::Dialog)
+{
+    SetCaption("Quillmere - Add words");
+    SetBounds(180, 120, 460, 300);
+    SetColor(clBtnFace);
+    SetFont(this, "MS Sans Serif", 11);
+
+    FileName = MakeLabel(this, "FileName", 12, 10, 436, 18, "");
+    SetFont(FileName, "MS Sans Serif", 13, {.Bold = true});
+    Summary = MakeLabel(this, "Summary", 12, 32, 436, 18, "");
+    SetFont(Summary, "MS Sans Serif", 13);
+
+    Details = Place(new TMemo(this), "Details", 12, 56, 436, 190);
+    Details->setReadOnly(true);
+    Details->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+
+    AddToNewWords = Place(new TButton(this, "Add to new words"), "AddToNewWords", 12, 258, 150, 30);
+    AddToNewWords->OnClick = [this] { AddToNewWordsClick(AddToNewWords); };
+    PlayNow = Place(new TButton(this, "Play these now"), "PlayNow", 172, 258, 150, 30);
+    PlayNow->OnClick = [this] { PlayNowClick(PlayNow); };
+    Cancel = Place(new TButton(this, "Cancel"), "Cancel", 348, 258, 100, 30);
+    Cancel->OnClick = [this] { CancelClick(Cancel); };
+}
+
+void TWordFileDialog::Offer(const std::string& fileName)
+{
+    offer_ = WeighWordFile(LoadFileBytes(fileName), GameDirectory);
+    FileName->SetCaption(std::filesystem::path(fileName).filename().string());
+    Summary->SetCaption(DescribeOffer(offer_) + ".");
+    Details->SetText(DetailsText(offer_));
+    const bool addable = offer_.Faults.empty() && !offer_.Fresh.empty();
+    AddToNewWords->SetEnabled(addable);
+    PlayNow->SetEnabled(addable);
+    Show();
+}
+
+void TWordFileDialog::FormShow()
+{
+    Form1->PauseGame();
+}
+
+void TWordFileDialog::FormHide()
+{
+    Form1->ResumeGame();
+}
+
+void TWordFileDialog::FormDeactivate()
+{
+    Hide();
+}
+
+void TWordFileDialog::AddToNewWordsClick(TObject*)
+{
+    Add(AddPlacement::NewWords);
+}
+
+void TWordFileDialog::PlayNowClick(TObject*)
+{
+    Add(AddPlacement::PlayNow);
+}
+
+void TWordFileDialog::CancelClick(TObject*)
+{
+    Hide();
+}
+
+void TWordFileDialog::Add(AddPlacement placement)
+{
+    // Added before the dialog closes: should a file not be written, the dialog stays up with the
+    // report, and nothing has changed.
+    const AddedWords added = AddWords(offer_, placement);
+    Hide();
+    std::string report;
+    for (const std::string& line : DescribeAdded(added))
+        report += line + "\n";
+    Application->ShowMessage(report);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/StringList.h"
+
+#include <string>
+
+// The built-in demo list: the notice lines and the demo entries in glyph code, without a check line.
+inline constexpr char DemoListResource[] = ":/DemoWords.txt";
+
+// A data file's name in a directory; an empty directory is the current one, where the game opens
+// its files by bare name.
+std::string DataFileIn(const std::string& directory, const char* name);
+
+// Creates each of the game's three data files that is missing from the directory, in the order
+// working list (from the demo list), score log (empty), supply (its notice lines only). A file that
+// exists is left as it is. Raises FileWriteError for a file that cannot be created.
+void CreateMissingDataFiles(const std::string& directory, const TStringList& demoList);
