@@ -12,4 +12,7 @@ public:
     TButton(QWidget* parent, const std::string& caption);
 
     std::function<void()> OnClick;
+    // Clicked by Return and by Escape anywhere on its window.
+    bool Default = false;
+    bool Cancel = false;
 };

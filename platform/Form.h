@@ -1,10 +1,14 @@
 #pragma once
 
+#include "platform/Keys.h"
 #include "platform/Types.h"
 
 #include <QWidget>
 
+#include <set>
 #include <string>
+
+class QKeyEvent;
 
 // A window of the program. The main window is a fixed-size window whose closing ends the
 // program; the others are fixed-size dialogs that are only ever shown and hidden.
@@ -33,10 +37,22 @@ public:
     virtual void FormShow() { }
     virtual void FormHide() { }
     virtual void FormDeactivate() { }
+    // Every key pressed on the window comes here first, whichever control has the focus. A
+    // handler that takes the key sets it to keyNone; the release of a taken key then comes to
+    // FormKeyUp, once, and its auto-repeated presses are swallowed.
+    virtual void FormKeyDown(TKey& /*Key*/, TShiftState /*Shift*/) { }
+    virtual void FormKeyUp(TKey& /*Key*/, TShiftState /*Shift*/) { }
+
+    // Hands a key event of one of the window's controls to the key handlers, and to the default
+    // (Return) and cancel (Escape) buttons when the handlers leave the key; true when taken.
+    bool DeliverKey(QKeyEvent* event);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    bool PressDialogButton(TKey key, TShiftState shift);
+
     Kind kind_;
+    std::set<TKey> keysTaken_;
 };
