@@ -13,16 +13,16 @@ struct ToolbarKey {
     TPanel* TForm1::*Button;
 };
 
-constexpr std::array<ToolbarKey, 8> ToolbarKeys { {
-    { 'N', 0, &TForm1::New },
-    { 'H', 0, &TForm1::HideAllButtons },
-    { 'P', 0, &TForm1::Pause },
-    { 'C', 0, &TForm1::Continue },
-    { 'S', 0, &TForm1::Scores },
-    { 'A', 0, &TForm1::AlphaB },
-    { keyF1, 0, &TForm1::Help },
-    { 'Q', ssCtrl, &TForm1::Quit },
-} };
+constexpr std::array<ToolbarKey, 8> ToolbarKeys{{
+    {'N', 0, &TForm1::New},
+    {'H', 0, &TForm1::HideAllButtons},
+    {'P', 0, &TForm1::Pause},
+    {'C', 0, &TForm1::Continue},
+    {'S', 0, &TForm1::Scores},
+    {'A', 0, &TForm1::AlphaB},
+    {keyF1, 0, &TForm1::Help},
+    {'Q', ssCtrl, &TForm1::Quit},
+}};
 
 const ToolbarKey* FindToolbarKey(TKey key)
 {
@@ -37,15 +37,18 @@ struct RingMove {
     int Rows;
 };
 
-constexpr std::array<RingMove, 4> RingMoves { {
-    { keyLeft, -1, 0 },
-    { keyRight, 1, 0 },
-    { keyUp, 0, -1 },
-    { keyDown, 0, 1 },
-} };
+constexpr std::array<RingMove, 4> RingMoves{{
+    {keyLeft, -1, 0},
+    {keyRight, 1, 0},
+    {keyUp, 0, -1},
+    {keyDown, 0, 1},
+}};
 
 // Shift only changes which character a key types, so it does not count against a key.
-TShiftState CommandModifiers(TShiftState shift) { return shift & (ssCtrl | ssAlt); }
+TShiftState CommandModifiers(TShiftState shift)
+{
+    return shift & (ssCtrl | ssAlt);
+}
 }
 
 // Each key runs what a left click on its control runs: the toolbar's press handler now and

@@ -125,6 +125,7 @@ TForm1::TForm1()
     Begin = new TImage(this);
     Begin->LoadPicture(":/Begin.png");
     Begin->setGeometry(112, 152, 400, 200);
+    Begin->setAccessibleName("Quillmere");
     DemoWords.Lines.LoadFromFile(":/DemoWords.txt");
 
     Timer1 = new TTimer(this, 10);

@@ -1,5 +1,6 @@
 #include "platform/Accessible.h"
 
+#include "platform/Form.h"
 #include "platform/Image.h"
 #include "platform/Panel.h"
 #include "platform/PictureButton.h"
@@ -25,50 +26,55 @@ void Send(QAccessibleEvent& event)
         QAccessible::updateAccessibility(&event);
 }
 
-class PanelButtonAccessible : public QAccessibleWidget {
+// Qt asks for a control's interface as soon as its text is first set, so everything here is
+// read from the panel when asked, not when the interface is made.
+class PanelAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    explicit PanelButtonAccessible(TPanel* panel)
-        : QAccessibleWidget(panel, QAccessible::Button)
-    {
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return Panel()->text();
-        return QAccessibleWidget::text(t);
-    }
-    QStringList actionNames() const override { return { pressAction() }; }
-    void doAction(const QString& action) override
-    {
-        if (action == pressAction())
-            Panel()->Click();
-    }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
-
-private:
-    TPanel* Panel() const { return static_cast<TPanel*>(widget()); }
-};
-
-class DisplayAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
-public:
-    explicit DisplayAccessible(TPanel* panel)
-        : QAccessibleWidget(panel, QAccessible::StaticText)
+    explicit PanelAccessible(TPanel* panel)
+        : QAccessibleWidget(panel)
     {
     }
 
     void* interface_cast(QAccessible::InterfaceType t) override
     {
         if (t == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface*>(this);
+            return Panel()->ReadAs() == TPanel::Reading::Display ? static_cast<QAccessibleValueInterface*>(this)
+                                                                 : nullptr;
         return QAccessibleWidget::interface_cast(t);
+    }
+    QAccessible::Role role() const override
+    {
+        switch (Panel()->ReadAs()) {
+        case TPanel::Reading::PushButton:
+            return QAccessible::Button;
+        case TPanel::Reading::Display:
+            return QAccessible::StaticText;
+        case TPanel::Reading::Caption:
+            break;
+        }
+        // A panel without a caption only frames other controls.
+        return Panel()->text().isEmpty() ? QAccessible::Grouping : QAccessible::StaticText;
     }
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Value)
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return Panel()->text();
+        if (t == QAccessible::Value && Panel()->ReadAs() == TPanel::Reading::Display)
             return Panel()->text();
         return QAccessibleWidget::text(t);
     }
+
+    QStringList actionNames() const override
+    {
+        return Panel()->ReadAs() == TPanel::Reading::PushButton ? QStringList { pressAction() } : QStringList {};
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && Panel()->ReadAs() == TPanel::Reading::PushButton)
+            Panel()->Click();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
     QVariant currentValue() const override { return Panel()->text().toInt(); }
     void setCurrentValue(const QVariant&) override { }
     QVariant maximumValue() const override { return std::numeric_limits<std::int32_t>::max(); }
@@ -79,12 +85,26 @@ private:
     TPanel* Panel() const { return static_cast<TPanel*>(widget()); }
 };
 
+// A program window: the main window, or a dialog.
+class FormAccessible : public QAccessibleWidget {
+public:
+    explicit FormAccessible(TForm* form)
+        : QAccessibleWidget(form, form->IsMainWindow() ? QAccessible::Window : QAccessible::Dialog)
+    {
+    }
+};
+
 // A picture with buttons painted on it is a group of those buttons.
 class PictureAccessible : public QAccessibleWidget {
 public:
     explicit PictureAccessible(TImage* picture)
-        : QAccessibleWidget(picture, picture->Buttons().empty() ? QAccessible::Graphic : QAccessible::Grouping)
+        : QAccessibleWidget(picture)
     {
+    }
+
+    QAccessible::Role role() const override
+    {
+        return Picture()->Buttons().empty() ? QAccessible::Graphic : QAccessible::Grouping;
     }
 
     int childCount() const override { return static_cast<int>(Picture()->Buttons().size()); }
@@ -179,23 +199,18 @@ QAccessibleInterface* GameInterfaces(const QString& className, QObject* object)
         return new PictureButtonAccessible(static_cast<TPictureButton*>(object));
     if (className == QLatin1String("TImage"))
         return new PictureAccessible(static_cast<TImage*>(object));
-    if (className == QLatin1String("TPanel")) {
-        auto* panel = static_cast<TPanel*>(object);
-        switch (panel->ReadAs()) {
-        case TPanel::Reading::PushButton:
-            return new PanelButtonAccessible(panel);
-        case TPanel::Reading::Display:
-            return new DisplayAccessible(panel);
-        case TPanel::Reading::Caption:
-            // A panel without a caption only frames other controls.
-            return panel->text().isEmpty() ? new QAccessibleWidget(panel, QAccessible::Grouping) : nullptr;
-        }
-    }
+    if (className == QLatin1String("TPanel"))
+        return new PanelAccessible(static_cast<TPanel*>(object));
+    if (className == QLatin1String("TForm"))
+        return new FormAccessible(static_cast<TForm*>(object));
     return nullptr;
 }
 }
 
-void InstallAccessibleInterfaces() { QAccessible::installFactory(GameInterfaces); }
+void InstallAccessibleInterfaces()
+{
+    QAccessible::installFactory(GameInterfaces);
+}
 
 void Announce(QObject* object, QAccessible::Event change)
 {

@@ -33,6 +33,7 @@ public:
     // Asks for the window to be closed once the current event handler has returned.
     void Release();
     bool Visible() const { return isVisible(); }
+    bool IsMainWindow() const { return kind_ == Kind::MainWindow; }
 
     virtual void FormShow() { }
     virtual void FormHide() { }

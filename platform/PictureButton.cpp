@@ -12,7 +12,10 @@ TPictureButton::TPictureButton(TImage* picture, const TRect& rect)
 {
 }
 
-TImage* TPictureButton::Picture() const { return static_cast<TImage*>(parent()); }
+TImage* TPictureButton::Picture() const
+{
+    return static_cast<TImage*>(parent());
+}
 
 void TPictureButton::SetName(const std::string& utf8)
 {

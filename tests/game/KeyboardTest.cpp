@@ -21,14 +21,14 @@ struct ToolbarPanel {
 };
 
 constexpr ToolbarPanel ToolbarPanels[] = {
-    { "Quit", &TForm1::Quit },
-    { "New", &TForm1::New },
-    { "Scores", &TForm1::Scores },
-    { "AlphaB", &TForm1::AlphaB },
-    { "Pause", &TForm1::Pause },
-    { "Continue", &TForm1::Continue },
-    { "HideAllButtons", &TForm1::HideAllButtons },
-    { "Help", &TForm1::Help },
+    {"Quit", &TForm1::Quit},
+    {"New", &TForm1::New},
+    {"Scores", &TForm1::Scores},
+    {"AlphaB", &TForm1::AlphaB},
+    {"Pause", &TForm1::Pause},
+    {"Continue", &TForm1::Continue},
+    {"HideAllButtons", &TForm1::HideAllButtons},
+    {"Help", &TForm1::Help},
 };
 
 struct KeyCase {
@@ -38,7 +38,7 @@ struct KeyCase {
     const char* Panel; // the toolbar panel whose handlers the key runs; empty: none
 };
 
-void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.Name; }
+void PrintTo(const KeyCase& c, std::ostream* out) {*out << c.Name;}
 
 class ToolbarKeyTest : public GameDriver, public testing::WithParamInterface<KeyCase> {
 protected:
@@ -50,9 +50,9 @@ protected:
             TPanel* panel = game->*p.Panel;
             const std::string name = p.Name;
             panel->OnMouseDown
-                = [this, name](TObject*, TMouseButton, TShiftState, int, int) { journal.push_back(name + " down"); };
+                = [this, name](TObject*, TMouseButton, TShiftState, int, int) {journal.push_back(name + " down");};
             panel->OnMouseUp
-                = [this, name](TObject*, TMouseButton, TShiftState, int, int) { journal.push_back(name + " up"); };
+                = [this, name](TObject*, TMouseButton, TShiftState, int, int) {journal.push_back(name + " up");};
         }
     }
 
@@ -66,16 +66,16 @@ TEST_P(ToolbarKeyTest, RunsThePanelsPressAndReleaseHandlers)
     const KeyCase& c = GetParam();
     RecordToolbarHandlers();
     for (QWidget* focus :
-        { static_cast<QWidget*>(game), static_cast<QWidget*>(game->Butts), static_cast<QWidget*>(game->Speed) }) {
+        {static_cast<QWidget*>(game), static_cast<QWidget*>(game->Butts), static_cast<QWidget*>(game->Speed)}) {
         SCOPED_TRACE(focus->metaObject()->className());
         journal.clear();
         QTest::keyPress(focus, c.Key, c.Modifiers);
         const std::vector<std::string> afterPress = journal;
         QTest::keyRelease(focus, c.Key, c.Modifiers);
         if (*c.Panel) {
-            EXPECT_EQ(afterPress, std::vector<std::string> { std::string(c.Panel) + " down" });
+            EXPECT_EQ(afterPress, std::vector<std::string> {std::string(c.Panel) + " down"});
             EXPECT_EQ(
-                journal, (std::vector<std::string> { std::string(c.Panel) + " down", std::string(c.Panel) + " up" }));
+                journal, (std::vector<std::string> {std::string(c.Panel) + " down", std::string(c.Panel) + " up"}));
         } else {
             EXPECT_TRUE(journal.empty()) << journal.front();
         }
@@ -84,20 +84,20 @@ TEST_P(ToolbarKeyTest, RunsThePanelsPressAndReleaseHandlers)
 
 INSTANTIATE_TEST_SUITE_P(Keys, ToolbarKeyTest,
     testing::ValuesIn(std::vector<KeyCase> {
-        { "N", Qt::Key_N, Qt::NoModifier, "New" },
-        { "ShiftN", Qt::Key_N, Qt::ShiftModifier, "New" },
-        { "H", Qt::Key_H, Qt::NoModifier, "HideAllButtons" },
-        { "P", Qt::Key_P, Qt::NoModifier, "Pause" },
-        { "C", Qt::Key_C, Qt::NoModifier, "Continue" },
-        { "S", Qt::Key_S, Qt::NoModifier, "Scores" },
-        { "A", Qt::Key_A, Qt::NoModifier, "AlphaB" },
-        { "F1", Qt::Key_F1, Qt::NoModifier, "Help" },
-        { "CtrlQ", Qt::Key_Q, Qt::ControlModifier, "Quit" },
-        { "QAlone", Qt::Key_Q, Qt::NoModifier, "" },
-        { "CtrlN", Qt::Key_N, Qt::ControlModifier, "" },
-        { "AltH", Qt::Key_H, Qt::AltModifier, "" },
-        { "O", Qt::Key_O, Qt::NoModifier, "" },
-        { "F2", Qt::Key_F2, Qt::NoModifier, "" },
+        {"N", Qt::Key_N, Qt::NoModifier, "New"},
+        {"ShiftN", Qt::Key_N, Qt::ShiftModifier, "New"},
+        {"H", Qt::Key_H, Qt::NoModifier, "HideAllButtons"},
+        {"P", Qt::Key_P, Qt::NoModifier, "Pause"},
+        {"C", Qt::Key_C, Qt::NoModifier, "Continue"},
+        {"S", Qt::Key_S, Qt::NoModifier, "Scores"},
+        {"A", Qt::Key_A, Qt::NoModifier, "AlphaB"},
+        {"F1", Qt::Key_F1, Qt::NoModifier, "Help"},
+        {"CtrlQ", Qt::Key_Q, Qt::ControlModifier, "Quit"},
+        {"QAlone", Qt::Key_Q, Qt::NoModifier, ""},
+        {"CtrlN", Qt::Key_N, Qt::ControlModifier, ""},
+        {"AltH", Qt::Key_H, Qt::AltModifier, ""},
+        {"O", Qt::Key_O, Qt::NoModifier, ""},
+        {"F2", Qt::Key_F2, Qt::NoModifier, ""},
     }),
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.Name); });
 
@@ -111,14 +111,14 @@ TEST_F(Keyboard, PanelStaysLoweredWhileItsKeyIsDown)
         Qt::KeyboardModifiers Modifiers;
         TPanel* TForm1::*Panel;
     } keys[] = {
-        { Qt::Key_N, Qt::NoModifier, &TForm1::New },
-        { Qt::Key_H, Qt::NoModifier, &TForm1::HideAllButtons },
-        { Qt::Key_P, Qt::NoModifier, &TForm1::Pause },
-        { Qt::Key_C, Qt::NoModifier, &TForm1::Continue },
-        { Qt::Key_S, Qt::NoModifier, &TForm1::Scores },
-        { Qt::Key_A, Qt::NoModifier, &TForm1::AlphaB },
-        { Qt::Key_F1, Qt::NoModifier, &TForm1::Help },
-        { Qt::Key_Q, Qt::ControlModifier, &TForm1::Quit },
+        {Qt::Key_N, Qt::NoModifier, &TForm1::New},
+        {Qt::Key_H, Qt::NoModifier, &TForm1::HideAllButtons},
+        {Qt::Key_P, Qt::NoModifier, &TForm1::Pause},
+        {Qt::Key_C, Qt::NoModifier, &TForm1::Continue},
+        {Qt::Key_S, Qt::NoModifier, &TForm1::Scores},
+        {Qt::Key_A, Qt::NoModifier, &TForm1::AlphaB},
+        {Qt::Key_F1, Qt::NoModifier, &TForm1::Help},
+        {Qt::Key_Q, Qt::ControlModifier, &TForm1::Quit},
     };
     game->show();
     for (const auto& k : keys) {
@@ -165,12 +165,12 @@ TEST_F(Keyboard, MinusAndPlusMoveSpeedOnePosition)
         Qt::KeyboardModifiers Modifiers;
         int To;
     } cases[] = {
-        { 10, Qt::Key_Minus, Qt::NoModifier, 9 },
-        { 10, Qt::Key_Plus, Qt::ShiftModifier, 11 },
-        { 10, Qt::Key_Equal, Qt::NoModifier, 11 },
-        { 10, Qt::Key_Plus, Qt::KeypadModifier, 11 },
-        { 1, Qt::Key_Minus, Qt::NoModifier, 1 },
-        { 19, Qt::Key_Plus, Qt::NoModifier, 19 },
+        {10, Qt::Key_Minus, Qt::NoModifier, 9},
+        {10, Qt::Key_Plus, Qt::ShiftModifier, 11},
+        {10, Qt::Key_Equal, Qt::NoModifier, 11},
+        {10, Qt::Key_Plus, Qt::KeypadModifier, 11},
+        {1, Qt::Key_Minus, Qt::NoModifier, 1},
+        {19, Qt::Key_Plus, Qt::NoModifier, 19},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "from " << c.From << " key " << c.Key);
@@ -187,24 +187,24 @@ struct RingCase {
     int To;
 };
 
-void PrintTo(const RingCase& c, std::ostream* out) { *out << c.From << " key " << c.Key << " -> " << c.To; }
+void PrintTo(const RingCase& c, std::ostream* out) {*out << c.From << " key " << c.Key << " -> " << c.To;}
 
 // The arrows move the ring within the two columns of eight; at an edge it stays.
 TEST_F(Keyboard, ArrowsMoveTheRingWithoutWrapping)
 {
     const RingCase cases[] = {
-        { 0, Qt::Key_Up, 0 },
-        { 0, Qt::Key_Left, 0 },
-        { 0, Qt::Key_Down, 1 },
-        { 0, Qt::Key_Right, 8 },
-        { 7, Qt::Key_Down, 7 },
-        { 7, Qt::Key_Up, 6 },
-        { 8, Qt::Key_Right, 8 },
-        { 8, Qt::Key_Up, 8 },
-        { 11, Qt::Key_Left, 3 },
-        { 15, Qt::Key_Down, 15 },
-        { 15, Qt::Key_Right, 15 },
-        { 12, Qt::Key_Up, 11 },
+        {0, Qt::Key_Up, 0},
+        {0, Qt::Key_Left, 0},
+        {0, Qt::Key_Down, 1},
+        {0, Qt::Key_Right, 8},
+        {7, Qt::Key_Down, 7},
+        {7, Qt::Key_Up, 6},
+        {8, Qt::Key_Right, 8},
+        {8, Qt::Key_Up, 8},
+        {11, Qt::Key_Left, 3},
+        {15, Qt::Key_Down, 15},
+        {15, Qt::Key_Right, 15},
+        {12, Qt::Key_Up, 11},
     };
     for (const RingCase& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c));
@@ -215,7 +215,10 @@ TEST_F(Keyboard, ArrowsMoveTheRingWithoutWrapping)
     }
 }
 
-QImage OnScreen(TForm1* game) { return game->Butts->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage OnScreen(TForm1* game)
+{
+    return game->Butts->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 // The ring is the widget's, never the board picture's: until an arrow key is pressed the board
 // shows exactly its picture, and the ring appears over the top left button at the level start.
@@ -261,7 +264,7 @@ TEST_F(Keyboard, SpaceAndReturnPickAsAClickInTheMiddle)
     ASSERT_EQ(byMouse.PickCount, 1);
     QTest::keyClick(game, Qt::Key_Right);
     QTest::keyClick(game, Qt::Key_Down);
-    for (const Qt::Key pick : { Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter }) {
+    for (const Qt::Key pick : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
         SCOPED_TRACE(pick);
         // Back to the turn before the click.
         game->PaintBoard();
@@ -281,7 +284,7 @@ TEST_F(Keyboard, SpaceAndReturnPickAsAClickInTheMiddle)
 // the ring and picking.
 TEST_F(Keyboard, KeyboardOnlyGameClearsLevelOne)
 {
-    const auto press = [this](Qt::Key key) { QTest::keyClick(game, key); };
+    const auto press = [this](Qt::Key key) {QTest::keyClick(game, key);};
     press(Qt::Key_N);
     ASSERT_EQ(game->Level, 1);
 
