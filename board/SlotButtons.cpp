@@ -1,4 +1,5 @@
 #include "app/Unit1.h"
+
 #include "platform/Image.h"
 #include "platform/PictureButton.h"
 

@@ -169,9 +169,13 @@ TEST_F(Accessibility, EveryControlHasItsNameAndRole)
 TEST_F(Accessibility, NoControlGoesNameless)
 {
     std::vector<QAccessibleInterface*> pending;
-    for (QObject* window : std::initializer_list<QObject*> {game, GameOver, HelpView, Alpha, NoWords})
+    for (QWidget* window : std::initializer_list<QWidget*>{game, GameOver, HelpView, Alpha, NoWords}) {
+        // Shown, so that only the controls hidden on purpose count as invisible.
+        window->show();
         pending.push_back(Of(window));
+    }
     int seen = 0;
+    int named = 0;
     while (!pending.empty()) {
         QAccessibleInterface* i = pending.back();
         pending.pop_back();
@@ -181,6 +185,7 @@ TEST_F(Accessibility, NoControlGoesNameless)
             = role == QAccessible::Grouping || role == QAccessible::Client || role == QAccessible::ScrollBar;
         const bool invisible = i->state().invisible;
         if (!container && !invisible) {
+            ++named;
             EXPECT_FALSE(i->text(QAccessible::Name).isEmpty())
                 << "role " << role << " " << (i->object() ? i->object()->metaObject()->className() : "");
         }
@@ -188,6 +193,7 @@ TEST_F(Accessibility, NoControlGoesNameless)
             pending.push_back(i->child(c));
     }
     EXPECT_GT(seen, 50);
+    EXPECT_GT(named, 40);
 }
 
 // A screen reader's press on a toolbar button runs that panel's own press and release handlers.
