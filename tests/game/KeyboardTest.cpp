@@ -1,8 +1,10 @@
 #include "GameDriver.h"
 #include "platform/Image.h"
+#include "platform/Memo.h"
 #include "platform/Panel.h"
 #include "platform/PictureButton.h"
 #include "platform/TrackBar.h"
+#include "windows/Unit3.h"
 
 #include <QTest>
 
@@ -277,6 +279,28 @@ TEST_F(Keyboard, SpaceAndReturnPickAsAClickInTheMiddle)
         QTest::keyClick(game, pick);
         EXPECT_EQ(GameSnapshot::Of(*game), byMouse);
     }
+}
+
+// Return held to close Help keeps repeating on the main window once Help is gone; those
+// repeats and the release belong to Help's keystroke and pick nothing on the board.
+TEST_F(Keyboard, KeyThatClosedAWindowDoesNotPlayOnTheBoard)
+{
+    StartGame();
+    BeginPlay();
+    QTest::keyClick(game, Qt::Key_Down);
+    QTest::keyClick(game, Qt::Key_F1);
+    ASSERT_TRUE(HelpView->Visible());
+
+    QTest::keyPress(HelpView->Memo3, Qt::Key_Return);
+    ASSERT_FALSE(HelpView->Visible());
+    ASSERT_FALSE(game->Paused);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
+    QApplication::sendEvent(game, &repeat);
+    QTest::keyRelease(game, Qt::Key_Return);
+    EXPECT_EQ(game->PickCount, 0);
+
+    QTest::keyClick(game, Qt::Key_Return);
+    EXPECT_EQ(game->PickCount, 1) << "a fresh Return picks";
 }
 
 // A player who never touches the mouse: "N" deals level 1, the study phase is read from what a
