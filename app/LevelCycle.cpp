@@ -38,6 +38,7 @@ void TForm1::StartLevel()
     Level = AddWrapping(Level, 1);
     LevelShow->SetCaption(IntToStr(Level));
     ShowDuration = Speed->Position() * ShowTicksPerSpeedStep;
+    PlaceFocusRing(0);
     // A dealing that fails leaves the level counted and the clock running over the old board.
     DealWords();
     ResetPresent();

@@ -21,9 +21,10 @@
 TForm1* Form1 = nullptr;
 
 namespace {
-TPanel* MakeDisplay(QWidget* parent, const char* caption, int fontHeight, int bevelWidth)
+TPanel* MakeDisplay(QWidget* parent, const char* name, const char* caption, int fontHeight, int bevelWidth)
 {
     auto* display = new TPanel(parent);
+    display->ReadAsDisplay(name);
     display->SetCaption(caption);
     display->SetBevelOuter(TBevelCut::bvLowered);
     display->SetBevelWidth(bevelWidth);
@@ -87,6 +88,7 @@ TForm1::TForm1()
     Speed = new TTrackBar(this, 1, 19, 10);
     Speed->setGeometry(132, 22, 187, 23);
     Speed->OnChange = [this] { SpeedChange(Speed); };
+    Speed->setAccessibleName("Time words stay shown");
 
     Panel2 = new TPanel(this);
     Panel2->setGeometry(4, 46, 627, 17);
@@ -97,6 +99,7 @@ TForm1::TForm1()
     Panel2->setIndent(0);
     Time = new TProgressBar(Panel2, 0, 43);
     Time->setGeometry(627 - 1 - 544, 1, 544, 15);
+    Time->setAccessibleName("Time remaining");
 
     Panel4 = new TPanel(this);
     Panel4->setGeometry(440, 0, 191, 46);
@@ -105,9 +108,9 @@ TForm1::TForm1()
     Label1->SetCaption("Level");
     Label1->move(8, 4);
     SetTextColor(Label1, clWhite);
-    LevelShow = MakeDisplay(Panel4, "1", 24, 2);
+    LevelShow = MakeDisplay(Panel4, "Level", "1", 24, 2);
     LevelShow->setGeometry(2, 18, 43, 31);
-    ScoreView = MakeDisplay(Panel4, "5000", 32, 3);
+    ScoreView = MakeDisplay(Panel4, "Score", "5000", 32, 3);
     ScoreView->setGeometry(191 - 139, 0, 139, 46);
     ScoreView->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -115,6 +118,7 @@ TForm1::TForm1()
     Butts->setGeometry(0, 66, 632, 387);
     Butts->CreateSurface(632, 387, clNavy);
     Butts->OnMouseUp = bind(&TForm1::ButtsMouseUp);
+    Butts->setAccessibleName("Board");
     but_up = MakePicture(this, ":/but_up.png");
     but_down = MakePicture(this, ":/but_down.png");
     FontPic = MakePicture(this, ":/FontPic.png");
@@ -125,6 +129,7 @@ TForm1::TForm1()
     Begin = new TImage(this);
     Begin->LoadPicture(":/Begin.png");
     Begin->setGeometry(112, 152, 400, 200);
+    Begin->setAccessibleName("Quillmere");
     DemoWords.Lines.LoadFromFile(DemoListResource);
 
     // A learner's own word file comes in by a drop on the window or by Ctrl+O.
@@ -136,6 +141,7 @@ TForm1::TForm1()
     Timer1->OnTimer = [this] { Timer1Timer(Timer1); };
 
     InitLayout();
+    InitSlotButtons();
     ResetPresent();
     ShowDuration = Speed->Position() * ShowTicksPerSpeedStep;
     StepLength = StartingStepLength;
@@ -152,6 +158,7 @@ TPanel* TForm1::MakeToolbarButton(const char* caption, int left, int width)
     auto* button = new TPanel(Panel3);
     button->setGeometry(left, 0, width, 20);
     button->SetCaption(caption);
+    button->ReadAsPushButton();
     button->SetBevelWidth(2);
     button->SetBevelOuter(TBevelCut::bvRaised);
     SetBackground(button, clSilver);

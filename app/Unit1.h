@@ -10,6 +10,7 @@
 #include <string>
 
 class TImage;
+class TPictureButton;
 class TLabel;
 class TPanel;
 class TProgressBar;
@@ -67,6 +68,10 @@ public:
     std::array<std::int32_t, 240> GlyphLeft{};
     std::array<std::int32_t, 240> GlyphWidth{};
     std::array<TRect, 16> ButtonRects{};
+    // The sixteen buttons as a screen reader sees them, and the keyboard's focus ring over them.
+    std::array<TPictureButton*, 16> SlotButtons{};
+    std::int32_t FocusSlot = 0;
+    bool FocusRingShown = false;
 
     // The game's routines.
     void InitLayout();
@@ -86,6 +91,10 @@ public:
     void PauseGame();
     void ResumeGame();
     void EndGame();
+    void InitSlotButtons();
+    void PickSlot(int slot);
+    void PlaceFocusRing(int slot);
+    void MoveFocusRing(int columns, int rows);
 
     // Event handlers.
     void Timer1Timer(TObject* Sender);
@@ -109,6 +118,8 @@ public:
     void HelpMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void FormFileDrop(const std::string& fileName);
     void OpenShortcutActivated();
+    void FormKeyDown(TKey& Key, TShiftState Shift) override;
+    void FormKeyUp(TKey& Key, TShiftState Shift) override;
 
 private:
     TPanel* MakeToolbarButton(const char* caption, int left, int width);

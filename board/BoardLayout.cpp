@@ -1,6 +1,7 @@
 #include "app/Unit1.h"
 
 #include "platform/Image.h"
+#include "platform/PictureButton.h"
 #include "words/GlyphStripTable.h"
 
 namespace {
@@ -41,6 +42,7 @@ void TForm1::PaintBoard()
             board.CopyRect(ButtonRects[slot], but_up->Canvas(), face);
         else
             board.FillRect(ButtonRects[slot]);
+        SlotButtons[slot]->SetName(Present[slot] ? "hidden" : "cleared");
     }
 }
 

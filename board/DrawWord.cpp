@@ -1,6 +1,8 @@
 #include "app/Unit1.h"
 
 #include "platform/Image.h"
+#include "platform/PictureButton.h"
+#include "words/GlyphCode.h"
 
 #include <string>
 
@@ -31,4 +33,5 @@ void TForm1::DrawWord(int slot)
     }
 
     Butts->Canvas().CopyRect(ButtonRects[static_cast<std::size_t>(slot)], scratch, face);
+    SlotButtons[static_cast<std::size_t>(slot)]->SetName(DecodeGlyphs(word));
 }

@@ -1,6 +1,8 @@
 #include "platform/Application.h"
 
+#include "platform/Accessible.h"
 #include "platform/Form.h"
+#include "platform/FormKeys.h"
 
 #include <QApplication>
 #include <QFont>
@@ -21,6 +23,8 @@ void TApplication::Initialize()
     QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans"});
     QApplication::setFont(QFont("MS Sans Serif"));
     QApplication::setQuitOnLastWindowClosed(false);
+    RouteKeysToForms();
+    InstallAccessibleInterfaces();
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [this](QWindow* window) {
         if (window == nullptr)
             return;

@@ -14,4 +14,7 @@ public:
     void SetEnabled(bool enabled) { setEnabled(enabled); }
 
     std::function<void()> OnClick;
+    // Clicked by Return and by Escape anywhere on its window.
+    bool Default = false;
+    bool Cancel = false;
 };

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "platform/Keys.h"
 #include "platform/Types.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <set>
 #include <string>
+
+class QKeyEvent;
 
 // A window of the program. The main window is a fixed-size window whose closing ends the
 // program; the others are fixed-size dialogs that are only ever shown and hidden.
@@ -30,6 +34,7 @@ public:
     // Asks for the window to be closed once the current event handler has returned.
     void Release();
     bool Visible() const { return isVisible(); }
+    bool IsMainWindow() const { return kind_ == Kind::MainWindow; }
 
     // Files dropped on the window are handed to the handler one at a time, by local path.
     void AcceptFileDrops(std::function<void(const std::string& fileName)> handler);
@@ -37,6 +42,15 @@ public:
     virtual void FormShow() { }
     virtual void FormHide() { }
     virtual void FormDeactivate() { }
+    // Every key pressed on the window comes here first, whichever control has the focus. A
+    // handler that takes the key sets it to keyNone; the release of a taken key then comes to
+    // FormKeyUp, once, and its auto-repeated presses are swallowed.
+    virtual void FormKeyDown(TKey& /*Key*/, TShiftState /*Shift*/) { }
+    virtual void FormKeyUp(TKey& /*Key*/, TShiftState /*Shift*/) { }
+
+    // Hands a key event of one of the window's controls to the key handlers, and to the default
+    // (Return) and cancel (Escape) buttons when the handlers leave the key; true when taken.
+    bool DeliverKey(QKeyEvent* event);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -44,6 +58,9 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    bool PressDialogButton(TKey key, TShiftState shift);
+
     Kind kind_;
     std::function<void(const std::string&)> fileDropHandler_;
+    std::set<TKey> keysTaken_;
 };

@@ -1,6 +1,8 @@
 #include "platform/Image.h"
 
+#include "platform/Accessible.h"
 #include "platform/Palette.h"
+#include "platform/PictureButton.h"
 #include "platform/PlatformError.h"
 
 #include <QMouseEvent>
@@ -34,10 +36,36 @@ TRect TImage::ClientRect() const
     return TRect{0, 0, width(), height()};
 }
 
+std::vector<TPictureButton*> TImage::Buttons() const
+{
+    const QList<TPictureButton*> buttons = findChildren<TPictureButton*>(Qt::FindDirectChildrenOnly);
+    return {buttons.begin(), buttons.end()};
+}
+
+void TImage::SetFocusedButton(TPictureButton* button)
+{
+    if (button == focused_)
+        return;
+    focused_ = button;
+    update();
+    if (focused_ != nullptr)
+        Announce(focused_, QAccessible::Focus);
+}
+
 void TImage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawImage(rect(), picture_);
+    if (focused_ == nullptr)
+        return;
+    // Yellow with a black edge inside, so that the ring shows on light faces and dark ones.
+    const TRect& r = focused_->Rect();
+    const QRect ring(r.Left, r.Top, r.Width(), r.Height());
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(255, 255, 0), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(ring.adjusted(1, 1, -2, -2));
+    painter.setPen(QPen(QColor(0, 0, 0), 1));
+    painter.drawRect(ring.adjusted(3, 3, -4, -4));
 }
 
 void TImage::mousePressEvent(QMouseEvent* event)

@@ -6,6 +6,9 @@
 #include <QWidget>
 
 #include <string>
+#include <vector>
+
+class TPictureButton;
 
 // A picture control. Its picture is also its drawing surface: whatever is drawn on the
 // canvas shows on screen at the next paint, without further calls.
@@ -25,6 +28,13 @@ public:
 
     TMouseEvent OnMouseUp;
 
+    // The buttons painted on the picture, in the order they were made.
+    std::vector<TPictureButton*> Buttons() const;
+    // Draws a focus ring around one of them, over the picture and never into it, and tells a
+    // screen reader; nullptr takes the ring away.
+    void SetFocusedButton(TPictureButton* button);
+    TPictureButton* FocusedButton() const { return focused_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -33,4 +43,5 @@ protected:
 private:
     QImage picture_;
     TCanvas canvas_;
+    TPictureButton* focused_ = nullptr;
 };

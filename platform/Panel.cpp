@@ -1,6 +1,8 @@
 #include "platform/Panel.h"
 
+#include "platform/Accessible.h"
 #include "platform/Application.h"
+#include "platform/Keys.h"
 #include "platform/Palette.h"
 
 #include <QMouseEvent>
@@ -16,6 +18,8 @@ TPanel::TPanel(QWidget* parent)
 void TPanel::SetCaption(const std::string& caption)
 {
     setText(QString::fromStdString(caption));
+    if (reading_ == Reading::Display)
+        AnnounceValue(this, text());
 }
 
 std::string TPanel::Caption() const
@@ -49,6 +53,26 @@ void TPanel::SetColor(TColor color)
     SetBackground(this, color);
 }
 
+void TPanel::Click()
+{
+    const QPoint middle = rect().center();
+    for (const TMouseEvent* handler : {&OnMouseDown, &OnMouseUp}) {
+        if (*handler)
+            Application->Guard([&] { (*handler)(this, TMouseButton::mbLeft, 0, middle.x(), middle.y()); });
+    }
+}
+
+void TPanel::ReadAsPushButton()
+{
+    reading_ = Reading::PushButton;
+}
+
+void TPanel::ReadAsDisplay(const std::string& name)
+{
+    reading_ = Reading::Display;
+    setAccessibleName(QString::fromStdString(name));
+}
+
 void TPanel::mousePressEvent(QMouseEvent* event)
 {
     DeliverMouseDown(this, OnMouseDown, event);
@@ -73,12 +97,8 @@ TMouseButton ToMouseButton(Qt::MouseButton button)
 
 TShiftState ToShiftState(const QMouseEvent* event)
 {
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
     const Qt::MouseButtons buttons = event->buttons();
-    TShiftState shift = 0;
-    shift |= modifiers.testFlag(Qt::ShiftModifier) ? 0x01 : 0;
-    shift |= modifiers.testFlag(Qt::AltModifier) ? 0x02 : 0;
-    shift |= modifiers.testFlag(Qt::ControlModifier) ? 0x04 : 0;
+    TShiftState shift = ToShiftState(event->modifiers());
     shift |= buttons.testFlag(Qt::LeftButton) ? 0x08 : 0;
     shift |= buttons.testFlag(Qt::RightButton) ? 0x10 : 0;
     shift |= buttons.testFlag(Qt::MiddleButton) ? 0x20 : 0;

@@ -24,6 +24,16 @@ public:
 
     TMouseEvent OnMouseDown;
     TMouseEvent OnMouseUp;
+    // Runs the press and the release handlers as a left click in the middle of the panel would.
+    void Click();
+
+    // How a screen reader sees the panel: by default as the text of its caption, or as a frame
+    // when it has none; or as a push button named by its caption that Click presses; or as a
+    // display of the given name whose value is its caption.
+    enum class Reading { Caption, PushButton, Display };
+    void ReadAsPushButton();
+    void ReadAsDisplay(const std::string& name);
+    Reading ReadAs() const { return reading_; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -31,6 +41,7 @@ protected:
 
 private:
     TBevelCut bevelOuter_ = TBevelCut::bvRaised;
+    Reading reading_ = Reading::Caption;
 };
 
 // The mouse button and modifiers of a Qt mouse event, in the handlers' terms.

@@ -11,6 +11,9 @@ enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 
 // Modifier keys and mouse buttons held during a mouse event (one bit each).
 using TShiftState = std::uint8_t;
+inline constexpr TShiftState ssShift = 0x01;
+inline constexpr TShiftState ssAlt = 0x02;
+inline constexpr TShiftState ssCtrl = 0x04;
 
 // A colour as 0xRRGGBB.
 using TColor = std::uint32_t;

@@ -51,6 +51,8 @@ TGameOver::TGameOver()
     Button1 = Place(new TButton(this, "Ok"), "Button1", 92, 238, 133, 41);
     SetFont(Button1, "Arial", 37);
     Button1->OnClick = [this] { Button1Click(Button1); };
+    Button1->Default = true;
+    Button1->Cancel = true;
 
     Panel1 = Place(new TPanel(this), "Panel1", 310, 22, 251, 287);
     Panel1->SetColor(clBlack);
@@ -69,6 +71,7 @@ TGameOver::TGameOver()
     SetTextColor(ScoreView, clTeal);
     SetFont(ScoreView, "Arial", 16, {.Bold = true});
     ScoreView->SetText("Memo1");
+    ScoreView->setAccessibleName(QString::fromStdString(Label2->Caption()));
 }
 
 void TGameOver::FormShow()

@@ -43,6 +43,7 @@ THelpView::THelpView()
     Memo3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo3->SetText(HelpText());
+    Memo3->setAccessibleName("Help text");
     // The window opens with the text ready for typing.
     Memo3->setFocus();
 
@@ -71,6 +72,8 @@ THelpView::THelpView()
     Ok = Place(new TButton(Panel3, "Ok"), "Ok", 6, 8, 93, 43);
     SetFont(Ok, "MS Sans Serif", 32);
     Ok->OnClick = [this] { OkClick(Ok); };
+    Ok->Default = true;
+    Ok->Cancel = true;
 }
 
 void THelpView::FormHide()

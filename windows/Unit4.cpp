@@ -28,6 +28,7 @@ TAlpha::TAlpha()
     Image1 = new TImage(chartArea);
     Image1->setObjectName("Image1");
     Image1->LoadPicture(":/Alphabet.png");
+    Image1->setAccessibleName("Alphabet chart");
     Image1->move(4, 2);
     chartArea->resize(Image1->x() + Image1->width(), Image1->y() + Image1->height());
     ScrollBox1->setWidget(chartArea);
@@ -46,6 +47,8 @@ TAlpha::TAlpha()
     Button1 = Place(new TButton(Panel1, "Ok"), "Button1", 8, 2, 93, 29);
     SetFont(Button1, "MS Sans Serif", 24);
     Button1->OnClick = [this] { Button1Click(Button1); };
+    Button1->Default = true;
+    Button1->Cancel = true;
 }
 
 void TAlpha::FormHide()

@@ -29,6 +29,8 @@ TNoWords::TNoWords()
 
     Button1 = Place(new TButton(this, "Ok"), "Button1", 84, 88, 75, 21);
     Button1->OnClick = [this] { Button1Click(Button1); };
+    Button1->Default = true;
+    Button1->Cancel = true;
 }
 
 void TNoWords::FormDeactivate()

@@ -26,7 +26,7 @@
 #include <string>
 
 namespace {
-enum class CloseRoute { OkButton, CloseBox, MainWindowClicked };
+enum class CloseRoute { OkButton, CloseBox, MainWindowClicked, EscapeKey, ReturnKey };
 
 const char* RouteName(CloseRoute route)
 {
@@ -37,11 +37,23 @@ const char* RouteName(CloseRoute route)
         return "CloseBox";
     case CloseRoute::MainWindowClicked:
         return "MainWindowClicked";
+    case CloseRoute::EscapeKey:
+        return "EscapeKey";
+    case CloseRoute::ReturnKey:
+        return "ReturnKey";
     }
     return "";
 }
 
-constexpr CloseRoute AllRoutes[] = {CloseRoute::OkButton, CloseRoute::CloseBox, CloseRoute::MainWindowClicked};
+constexpr CloseRoute AllRoutes[] = {CloseRoute::OkButton, CloseRoute::CloseBox, CloseRoute::MainWindowClicked,
+                                    CloseRoute::EscapeKey, CloseRoute::ReturnKey};
+
+// A key goes to the control that has the focus: the help text, in the Help window.
+void PressKey(TForm* window, Qt::Key key)
+{
+    QWidget* focus = window->focusWidget() != nullptr ? window->focusWidget() : window;
+    QTest::keyClick(focus, key);
+}
 
 void CloseBy(CloseRoute route, TForm* window, const char* okButton)
 {
@@ -55,6 +67,12 @@ void CloseBy(CloseRoute route, TForm* window, const char* okButton)
     case CloseRoute::MainWindowClicked:
         Application->WindowActivated(window);
         Application->WindowActivated(Form1);
+        break;
+    case CloseRoute::EscapeKey:
+        PressKey(window, Qt::Key_Escape);
+        break;
+    case CloseRoute::ReturnKey:
+        PressKey(window, Qt::Key_Return);
         break;
     }
 }
@@ -164,12 +182,18 @@ INSTANTIATE_TEST_SUITE_P(CloseRoutes, PausingWindowTest,
                              {Pausing::Scores, CloseRoute::OkButton},
                              {Pausing::Scores, CloseRoute::CloseBox},
                              {Pausing::Scores, CloseRoute::MainWindowClicked},
+                             {Pausing::Scores, CloseRoute::EscapeKey},
+                             {Pausing::Scores, CloseRoute::ReturnKey},
                              {Pausing::Help, CloseRoute::OkButton},
                              {Pausing::Help, CloseRoute::CloseBox},
                              {Pausing::Help, CloseRoute::MainWindowClicked},
+                             {Pausing::Help, CloseRoute::EscapeKey},
+                             {Pausing::Help, CloseRoute::ReturnKey},
                              {Pausing::Alphabet, CloseRoute::OkButton},
                              {Pausing::Alphabet, CloseRoute::CloseBox},
                              {Pausing::Alphabet, CloseRoute::MainWindowClicked},
+                             {Pausing::Alphabet, CloseRoute::EscapeKey},
+                             {Pausing::Alphabet, CloseRoute::ReturnKey},
                          }),
                          ToName);
 
@@ -235,6 +259,21 @@ TEST_F(SideWindowTest, TypedHelpTextSurvivesCloseAndReopen)
 
     HelpView->Show();
     EXPECT_TRUE(HelpView->Memo3->toPlainText().startsWith("my note"));
+}
+
+// Return in the help text presses Ok and leaves the text alone; Shift+Return still breaks a line.
+TEST_F(SideWindowTest, ReturnInTheHelpTextPressesOkShiftReturnBreaksTheLine)
+{
+    HelpView->Show();
+    const QString text = HelpView->Memo3->toPlainText();
+    QTest::keyClick(HelpView->Memo3, Qt::Key_Return);
+    EXPECT_FALSE(HelpView->Visible());
+    EXPECT_EQ(HelpView->Memo3->toPlainText(), text);
+
+    HelpView->Show();
+    QTest::keyClick(HelpView->Memo3, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_TRUE(HelpView->Visible());
+    EXPECT_EQ(HelpView->Memo3->toPlainText().size(), text.size() + 1);
 }
 
 TEST_F(SideWindowTest, HelpTextHasItsFourSectionsWhereExpected)

@@ -1,0 +1,94 @@
+#include "app/Unit1.h"
+#include "platform/Panel.h"
+#include "platform/TrackBar.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+// The toolbar's keys. Quit takes Ctrl, so that a stray Q does not end the program.
+struct ToolbarKey {
+    TKey Key;
+    TShiftState Modifiers;
+    TPanel* TForm1::*Button;
+};
+
+constexpr std::array<ToolbarKey, 8> ToolbarKeys{{
+    {'N', 0, &TForm1::New},
+    {'H', 0, &TForm1::HideAllButtons},
+    {'P', 0, &TForm1::Pause},
+    {'C', 0, &TForm1::Continue},
+    {'S', 0, &TForm1::Scores},
+    {'A', 0, &TForm1::AlphaB},
+    {keyF1, 0, &TForm1::Help},
+    {'Q', ssCtrl, &TForm1::Quit},
+}};
+
+const ToolbarKey* FindToolbarKey(TKey key)
+{
+    const auto found
+        = std::find_if(ToolbarKeys.begin(), ToolbarKeys.end(), [key](const ToolbarKey& k) { return k.Key == key; });
+    return found == ToolbarKeys.end() ? nullptr : &*found;
+}
+
+struct RingMove {
+    TKey Key;
+    int Columns;
+    int Rows;
+};
+
+constexpr std::array<RingMove, 4> RingMoves{{
+    {keyLeft, -1, 0},
+    {keyRight, 1, 0},
+    {keyUp, 0, -1},
+    {keyDown, 0, 1},
+}};
+
+// Shift only changes which character a key types, so it does not count against a key.
+TShiftState CommandModifiers(TShiftState shift)
+{
+    return shift & (ssCtrl | ssAlt);
+}
+}
+
+// Each key runs what a left click on its control runs: the toolbar's press handler now and
+// its release handler when the key comes up.
+void TForm1::FormKeyDown(TKey& Key, TShiftState Shift)
+{
+    const TShiftState modifiers = CommandModifiers(Shift);
+    if (const ToolbarKey* command = FindToolbarKey(Key); command != nullptr && command->Modifiers == modifiers) {
+        TPanel* button = this->*command->Button;
+        button->OnMouseDown(button, TMouseButton::mbLeft, Shift, 0, 0);
+        Key = keyNone;
+        return;
+    }
+    if (modifiers != 0)
+        return;
+    if (Key == '-' || Key == '+' || Key == '=') {
+        Speed->SetPosition(Speed->Position() + (Key == '-' ? -1 : 1));
+        Key = keyNone;
+        return;
+    }
+    for (const RingMove& move : RingMoves) {
+        if (Key == move.Key) {
+            MoveFocusRing(move.Columns, move.Rows);
+            Key = keyNone;
+            return;
+        }
+    }
+    if (Key == keySpace || Key == keyReturn) {
+        // Until an arrow key has shown the ring there is nothing to pick.
+        if (FocusRingShown)
+            PickSlot(FocusSlot);
+        Key = keyNone;
+    }
+}
+
+void TForm1::FormKeyUp(TKey& Key, TShiftState Shift)
+{
+    if (const ToolbarKey* command = FindToolbarKey(Key)) {
+        TPanel* button = this->*command->Button;
+        button->OnMouseUp(button, TMouseButton::mbLeft, Shift, 0, 0);
+        Key = keyNone;
+    }
+}

@@ -1,0 +1,26 @@
+#include "app/Unit1.h"
+
+#include "platform/Image.h"
+
+namespace {
+constexpr int SlotsPerColumn = 8;
+}
+
+void TForm1::PlaceFocusRing(int slot)
+{
+    FocusSlot = slot;
+    if (FocusRingShown)
+        Butts->SetFocusedButton(SlotButtons[static_cast<std::size_t>(slot)]);
+}
+
+// The ring stays within the two columns of eight: a move past an edge leaves it where it is.
+void TForm1::MoveFocusRing(int columns, int rows)
+{
+    const int column = FocusSlot / SlotsPerColumn + columns;
+    const int row = FocusSlot % SlotsPerColumn + rows;
+    FocusRingShown = true;
+    if (column < 0 || column > 1 || row < 0 || row >= SlotsPerColumn)
+        PlaceFocusRing(FocusSlot);
+    else
+        PlaceFocusRing(column * SlotsPerColumn + row);
+}

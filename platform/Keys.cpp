@@ -1,0 +1,36 @@
+#include "platform/Keys.h"
+
+TKey ToKey(int qtKey)
+{
+    // Qt names the character keys by their characters, letters by their capitals.
+    if (qtKey >= Qt::Key_Space && qtKey <= Qt::Key_AsciiTilde)
+        return static_cast<TKey>(qtKey);
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
+        return static_cast<TKey>(keyF1 + (qtKey - Qt::Key_F1));
+    switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return keyReturn;
+    case Qt::Key_Escape:
+        return keyEscape;
+    case Qt::Key_Left:
+        return keyLeft;
+    case Qt::Key_Up:
+        return keyUp;
+    case Qt::Key_Right:
+        return keyRight;
+    case Qt::Key_Down:
+        return keyDown;
+    default:
+        return keyNone;
+    }
+}
+
+TShiftState ToShiftState(Qt::KeyboardModifiers modifiers)
+{
+    TShiftState shift = 0;
+    shift |= modifiers.testFlag(Qt::ShiftModifier) ? ssShift : 0;
+    shift |= modifiers.testFlag(Qt::AltModifier) ? ssAlt : 0;
+    shift |= modifiers.testFlag(Qt::ControlModifier) ? ssCtrl : 0;
+    return shift;
+}

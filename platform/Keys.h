@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Types.h"
+
+#include <Qt>
+
+#include <cstdint>
+
+// A key of the keyboard as the key handlers see it: a character key by its character (letters
+// by their capital), the other keys by the names below. A handler that takes a key sets it to
+// keyNone.
+using TKey = std::uint16_t;
+inline constexpr TKey keyNone = 0;
+inline constexpr TKey keyReturn = 0x0D;
+inline constexpr TKey keyEscape = 0x1B;
+inline constexpr TKey keySpace = ' ';
+inline constexpr TKey keyLeft = 0x100;
+inline constexpr TKey keyUp = 0x101;
+inline constexpr TKey keyRight = 0x102;
+inline constexpr TKey keyDown = 0x103;
+inline constexpr TKey keyF1 = 0x110;
+
+// The key handlers' name for a Qt key; keyNone for a key the game has no name for.
+TKey ToKey(int qtKey);
+
+// The modifier keys held, in the handlers' terms.
+TShiftState ToShiftState(Qt::KeyboardModifiers modifiers);

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Starts the real program under Xvfb with an accessibility bus, as a screen reader's desktop has,
+# and reads the main window over AT-SPI: the toolbar's push buttons, the named slider, time bar
+# and displays, and the board's sixteen buttons. A press on "New Game" through AT-SPI deals a
+# level, and the board's buttons then carry the dealt words.
+set -euo pipefail
+program=$1
+if [ -z "${IN_XVFB:-}" ]; then
+  IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- "$0" "$@"
+fi
+unset QT_QPA_PLATFORM
+work=$(mktemp -d)
+trap 'kill "${pid:-}" "${bus:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+bus=$!
+address=""
+for _ in $(seq 1 100); do
+  address=$(gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress 2>/dev/null \
+    | sed -n "s/^('\(.*\)',)$/\1/p") && [ -n "$address" ] && break
+  sleep 0.1
+done
+[ -n "$address" ] || { echo "no accessibility bus"; exit 1; }
+
+call() { # destination path method [arguments...]
+  local dest=$1 path=$2 method=$3
+  shift 3
+  gdbus call --address "$address" --dest "$dest" --object-path "$path" --method "$method" "$@"
+}
+children() { call "$app" "$1" org.a11y.atspi.Accessible.GetChildren | grep -o "/org/a11y/atspi/accessible/[0-9a-z]*" || true; }
+name() { call "$app" "$1" org.freedesktop.DBus.Properties.Get org.a11y.atspi.Accessible Name | sed -n "s/^(<'\(.*\)'>,)$/\1/p"; }
+role() { call "$app" "$1" org.a11y.atspi.Accessible.GetRoleName | sed -n "s/^('\(.*\)',)$/\1/p"; }
+# Every node under the path, one "role|name|path" line each.
+tree() {
+  local path=$1 child
+  echo "$(role "$path")|$(name "$path")|$path"
+  for child in $(children "$path"); do tree "$child"; done
+}
+
+cd "$work"
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
+pid=$!
+app=""
+for _ in $(seq 1 300); do
+  app=$(call org.a11y.atspi.Registry /org/a11y/atspi/accessible/root org.a11y.atspi.Accessible.GetChildren 2>/dev/null \
+    | grep -o "(':[0-9.]*'" | head -n1 | tr -d "('") || true
+  [ -n "$app" ] && [ -n "$(children /org/a11y/atspi/accessible/root)" ] && break
+  kill -0 "$pid" 2>/dev/null || { echo "the program ended before showing its window"; exit 1; }
+  sleep 0.1
+done
+[ -n "$app" ] || { echo "the program never joined the accessibility bus"; exit 1; }
+
+nodes=$(tree /org/a11y/atspi/accessible/root)
+expect() { # a "role|name" that must stand in the tree, and how often
+  local count
+  count=$(grep -c "^$1|" <<<"$nodes" || true)
+  [ "$count" -eq "${2:-1}" ] || { echo "expected $1 ${2:-1} times, found $count in:"; echo "$nodes"; exit 1; }
+}
+for command in Quit "New Game" Scores Alphabit Pause Continue "Hide and Begin" Help; do
+  expect "push button|$command"
+done
+expect "slider|Time words stay shown"
+expect "progress bar|Time remaining"
+expect "label|Score"
+expect "panel|Board"
+expect "push button|hidden" 16
+
+new_game=$(grep "^push button|New Game|" <<<"$nodes" | cut -d'|' -f3)
+call "$app" "$new_game" org.a11y.atspi.Action.DoAction 0 >/dev/null
+board=$(grep "^panel|Board|" <<<"$nodes" | cut -d'|' -f3)
+for button in $(children "$board"); do
+  word=$(name "$button")
+  case "$word" in
+    "" | hidden | cleared) echo "after New Game a board button reads \"$word\""; exit 1 ;;
+  esac
+done
+echo "the board reads as sixteen words"

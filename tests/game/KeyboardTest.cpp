@@ -1,0 +1,354 @@
+#include "GameDriver.h"
+#include "platform/Image.h"
+#include "platform/Memo.h"
+#include "platform/Panel.h"
+#include "platform/PictureButton.h"
+#include "platform/TrackBar.h"
+#include "windows/Unit3.h"
+
+#include <QTest>
+
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Keyboard = GameDriver;
+
+struct ToolbarPanel {
+    const char* Name;
+    TPanel* TForm1::*Panel;
+};
+
+constexpr ToolbarPanel ToolbarPanels[] = {
+    {"Quit", &TForm1::Quit},
+    {"New", &TForm1::New},
+    {"Scores", &TForm1::Scores},
+    {"AlphaB", &TForm1::AlphaB},
+    {"Pause", &TForm1::Pause},
+    {"Continue", &TForm1::Continue},
+    {"HideAllButtons", &TForm1::HideAllButtons},
+    {"Help", &TForm1::Help},
+};
+
+struct KeyCase {
+    const char* Name;
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+    const char* Panel; // the toolbar panel whose handlers the key runs; empty: none
+};
+
+void PrintTo(const KeyCase& c, std::ostream* out) {*out << c.Name;}
+
+class ToolbarKeyTest : public GameDriver, public testing::WithParamInterface<KeyCase> {
+protected:
+    // Every toolbar handler writes its panel's name and "down" or "up" to the journal instead
+    // of running its command.
+    void RecordToolbarHandlers()
+    {
+        for (const ToolbarPanel& p : ToolbarPanels) {
+            TPanel* panel = game->*p.Panel;
+            const std::string name = p.Name;
+            panel->OnMouseDown
+                = [this, name](TObject*, TMouseButton, TShiftState, int, int) {journal.push_back(name + " down");};
+            panel->OnMouseUp
+                = [this, name](TObject*, TMouseButton, TShiftState, int, int) {journal.push_back(name + " up");};
+        }
+    }
+
+    std::vector<std::string> journal;
+};
+
+// Each command key runs its panel's press handler when it goes down and the release handler
+// when it comes up, whichever control of the main window has the focus; look-alike keys run nothing.
+TEST_P(ToolbarKeyTest, RunsThePanelsPressAndReleaseHandlers)
+{
+    const KeyCase& c = GetParam();
+    RecordToolbarHandlers();
+    for (QWidget* focus :
+        {static_cast<QWidget*>(game), static_cast<QWidget*>(game->Butts), static_cast<QWidget*>(game->Speed)}) {
+        SCOPED_TRACE(focus->metaObject()->className());
+        journal.clear();
+        QTest::keyPress(focus, c.Key, c.Modifiers);
+        const std::vector<std::string> afterPress = journal;
+        QTest::keyRelease(focus, c.Key, c.Modifiers);
+        if (*c.Panel) {
+            EXPECT_EQ(afterPress, std::vector<std::string> {std::string(c.Panel) + " down"});
+            EXPECT_EQ(
+                journal, (std::vector<std::string> {std::string(c.Panel) + " down", std::string(c.Panel) + " up"}));
+        } else {
+            EXPECT_TRUE(journal.empty()) << journal.front();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ToolbarKeyTest,
+    testing::ValuesIn(std::vector<KeyCase> {
+        {"N", Qt::Key_N, Qt::NoModifier, "New"},
+        {"ShiftN", Qt::Key_N, Qt::ShiftModifier, "New"},
+        {"H", Qt::Key_H, Qt::NoModifier, "HideAllButtons"},
+        {"P", Qt::Key_P, Qt::NoModifier, "Pause"},
+        {"C", Qt::Key_C, Qt::NoModifier, "Continue"},
+        {"S", Qt::Key_S, Qt::NoModifier, "Scores"},
+        {"A", Qt::Key_A, Qt::NoModifier, "AlphaB"},
+        {"F1", Qt::Key_F1, Qt::NoModifier, "Help"},
+        {"CtrlQ", Qt::Key_Q, Qt::ControlModifier, "Quit"},
+        {"QAlone", Qt::Key_Q, Qt::NoModifier, ""},
+        {"CtrlN", Qt::Key_N, Qt::ControlModifier, ""},
+        {"AltH", Qt::Key_H, Qt::AltModifier, ""},
+        {"O", Qt::Key_O, Qt::NoModifier, ""},
+        {"F2", Qt::Key_F2, Qt::NoModifier, ""},
+    }),
+    [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.Name); });
+
+// With the real handlers, a command key holds its panel's bevel lowered until it comes up,
+// and a key held down long enough to repeat runs the command once.
+TEST_F(Keyboard, PanelStaysLoweredWhileItsKeyIsDown)
+{
+    StartGame();
+    const struct {
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        TPanel* TForm1::*Panel;
+    } keys[] = {
+        {Qt::Key_N, Qt::NoModifier, &TForm1::New},
+        {Qt::Key_H, Qt::NoModifier, &TForm1::HideAllButtons},
+        {Qt::Key_P, Qt::NoModifier, &TForm1::Pause},
+        {Qt::Key_C, Qt::NoModifier, &TForm1::Continue},
+        {Qt::Key_S, Qt::NoModifier, &TForm1::Scores},
+        {Qt::Key_A, Qt::NoModifier, &TForm1::AlphaB},
+        {Qt::Key_F1, Qt::NoModifier, &TForm1::Help},
+        {Qt::Key_Q, Qt::ControlModifier, &TForm1::Quit},
+    };
+    game->show();
+    for (const auto& k : keys) {
+        TPanel* panel = game->*k.Panel;
+        SCOPED_TRACE(panel->Caption());
+        QTest::keyPress(game, k.Key, k.Modifiers);
+        EXPECT_EQ(panel->BevelOuter(), TBevelCut::bvLowered);
+        QTest::keyRelease(game, k.Key, k.Modifiers);
+        EXPECT_EQ(panel->BevelOuter(), TBevelCut::bvRaised);
+    }
+    EXPECT_FALSE(game->Visible()) << "Ctrl+Q should have closed the main window";
+    EXPECT_TRUE(recorder->Messages.empty()) << recorder->Messages.front();
+}
+
+TEST_F(Keyboard, HeldKeyRunsItsCommandOnce)
+{
+    StartGame();
+    int scrambles = 0;
+    const TMouseEvent hide = game->HideAllButtons->OnMouseUp;
+    game->HideAllButtons->OnMouseUp = [&](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+        ++scrambles;
+        hide(s, b, sh, x, y);
+    };
+    QTest::keyPress(game, Qt::Key_H);
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_H, Qt::NoModifier, "h", true);
+        QApplication::sendEvent(game, &release);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_H, Qt::NoModifier, "h", true);
+        QApplication::sendEvent(game, &press);
+        EXPECT_EQ(game->HideAllButtons->BevelOuter(), TBevelCut::bvLowered);
+    }
+    QTest::keyRelease(game, Qt::Key_H);
+    EXPECT_EQ(scrambles, 1);
+    EXPECT_EQ(game->HideAllButtons->BevelOuter(), TBevelCut::bvRaised);
+}
+
+// − and + (or =, its unshifted key) move Speed one position and no further than its ends; the
+// word display time follows as it does for the mouse.
+TEST_F(Keyboard, MinusAndPlusMoveSpeedOnePosition)
+{
+    const struct {
+        int From;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        int To;
+    } cases[] = {
+        {10, Qt::Key_Minus, Qt::NoModifier, 9},
+        {10, Qt::Key_Plus, Qt::ShiftModifier, 11},
+        {10, Qt::Key_Equal, Qt::NoModifier, 11},
+        {10, Qt::Key_Plus, Qt::KeypadModifier, 11},
+        {1, Qt::Key_Minus, Qt::NoModifier, 1},
+        {19, Qt::Key_Plus, Qt::NoModifier, 19},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << c.From << " key " << c.Key);
+        game->Speed->SetPosition(c.From);
+        QTest::keyClick(game->Butts, c.Key, c.Modifiers);
+        EXPECT_EQ(game->Speed->Position(), c.To);
+        EXPECT_EQ(game->ShowDuration, c.To * 4);
+    }
+}
+
+struct RingCase {
+    int From;
+    Qt::Key Key;
+    int To;
+};
+
+void PrintTo(const RingCase& c, std::ostream* out) {*out << c.From << " key " << c.Key << " -> " << c.To;}
+
+// The arrows move the ring within the two columns of eight; at an edge it stays.
+TEST_F(Keyboard, ArrowsMoveTheRingWithoutWrapping)
+{
+    const RingCase cases[] = {
+        {0, Qt::Key_Up, 0},
+        {0, Qt::Key_Left, 0},
+        {0, Qt::Key_Down, 1},
+        {0, Qt::Key_Right, 8},
+        {7, Qt::Key_Down, 7},
+        {7, Qt::Key_Up, 6},
+        {8, Qt::Key_Right, 8},
+        {8, Qt::Key_Up, 8},
+        {11, Qt::Key_Left, 3},
+        {15, Qt::Key_Down, 15},
+        {15, Qt::Key_Right, 15},
+        {12, Qt::Key_Up, 11},
+    };
+    for (const RingCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c));
+        game->PlaceFocusRing(c.From);
+        QTest::keyClick(game, c.Key);
+        EXPECT_EQ(game->FocusSlot, c.To);
+        EXPECT_EQ(game->Butts->FocusedButton(), game->SlotButtons[static_cast<std::size_t>(c.To)]);
+    }
+}
+
+QImage OnScreen(TForm1* game)
+{
+    return game->Butts->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The ring is the widget's, never the board picture's: until an arrow key is pressed the board
+// shows exactly its picture, and the ring appears over the top left button at the level start.
+TEST_F(Keyboard, RingIsDrawnOverTheBoardOnlyAfterAnArrowKey)
+{
+    StartGame();
+    BeginPlay();
+    QTest::keyClick(game, Qt::Key_Space);
+    QTest::keyClick(game, Qt::Key_Return);
+    EXPECT_EQ(game->PickCount, 0) << "with no ring shown there is nothing to pick";
+    EXPECT_EQ(OnScreen(game), game->Butts->Canvas().Picture());
+
+    const QImage picture = game->Butts->Canvas().Picture().copy();
+    QTest::keyClick(game, Qt::Key_Up);
+    EXPECT_EQ(game->Butts->Canvas().Picture(), picture);
+    const QImage shown = OnScreen(game);
+    const TRect ring = game->ButtonRects[0];
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const bool inRing = x >= ring.Left && x < ring.Right && y >= ring.Top && y < ring.Bottom;
+            if (!inRing && shown.pixel(x, y) != picture.pixel(x, y))
+                FAIL() << "the ring reaches out to " << x << "," << y;
+        }
+    }
+    EXPECT_NE(shown, picture);
+
+    QTest::keyClick(game, Qt::Key_Down);
+    QTest::keyClick(game, Qt::Key_Right);
+    ASSERT_EQ(game->FocusSlot, 9);
+    StartGame();
+    EXPECT_EQ(game->FocusSlot, 0);
+    EXPECT_EQ(game->Butts->FocusedButton(), game->SlotButtons[0]);
+}
+
+// Space and Return pick the button under the ring exactly as a left click in its middle does.
+TEST_F(Keyboard, SpaceAndReturnPickAsAClickInTheMiddle)
+{
+    StartGame();
+    BeginPlay();
+    const GameSnapshot before = GameSnapshot::Of(*game);
+    ClickSlot(9);
+    const GameSnapshot byMouse = GameSnapshot::Of(*game);
+    ASSERT_EQ(byMouse.PickCount, 1);
+    QTest::keyClick(game, Qt::Key_Right);
+    QTest::keyClick(game, Qt::Key_Down);
+    for (const Qt::Key pick : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(pick);
+        // Back to the turn before the click.
+        game->PaintBoard();
+        game->PickCount = 0;
+        game->WordShowing = false;
+        game->Score = before.Score;
+        game->ScoreView->SetCaption(before.ScoreCaption);
+        ASSERT_EQ(GameSnapshot::Of(*game), before);
+
+        QTest::keyClick(game, pick);
+        EXPECT_EQ(GameSnapshot::Of(*game), byMouse);
+    }
+}
+
+// Return held to close Help keeps repeating on the main window once Help is gone; those
+// repeats and the release belong to Help's keystroke and pick nothing on the board.
+TEST_F(Keyboard, KeyThatClosedAWindowDoesNotPlayOnTheBoard)
+{
+    StartGame();
+    BeginPlay();
+    QTest::keyClick(game, Qt::Key_Down);
+    QTest::keyClick(game, Qt::Key_F1);
+    ASSERT_TRUE(HelpView->Visible());
+
+    QTest::keyPress(HelpView->Memo3, Qt::Key_Return);
+    ASSERT_FALSE(HelpView->Visible());
+    ASSERT_FALSE(game->Paused);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
+    QApplication::sendEvent(game, &repeat);
+    QTest::keyRelease(game, Qt::Key_Return);
+    EXPECT_EQ(game->PickCount, 0);
+
+    QTest::keyClick(game, Qt::Key_Return);
+    EXPECT_EQ(game->PickCount, 1) << "a fresh Return picks";
+}
+
+// A player who never touches the mouse: "N" deals level 1, the study phase is read from what a
+// screen reader hears on the sixteen buttons, "H" hides them, and every pair is found by moving
+// the ring and picking.
+TEST_F(Keyboard, KeyboardOnlyGameClearsLevelOne)
+{
+    const auto press = [this](Qt::Key key) {QTest::keyClick(game, key);};
+    press(Qt::Key_N);
+    ASSERT_EQ(game->Level, 1);
+
+    std::map<std::string, int> rowOfWord;
+    for (int row = 0; row < 8; ++row)
+        rowOfWord[game->SlotButtons[static_cast<std::size_t>(row)]->Name()] = row;
+    ASSERT_EQ(rowOfWord.size(), 8u) << "the study phase should show eight different words on the left";
+
+    press(Qt::Key_H);
+    ASSERT_TRUE(game->Hidden);
+
+    press(Qt::Key_Up); // shows the ring where it starts, at the top left
+    int ring = 0;
+    const auto moveRingTo = [&](int slot) {
+        for (; ring / 8 < slot / 8; ring += 8)
+            press(Qt::Key_Right);
+        for (; ring / 8 > slot / 8; ring -= 8)
+            press(Qt::Key_Left);
+        for (; ring % 8 < slot % 8; ++ring)
+            press(Qt::Key_Down);
+        for (; ring % 8 > slot % 8; --ring)
+            press(Qt::Key_Up);
+        ASSERT_EQ(game->FocusSlot, slot);
+    };
+
+    for (int left = 0; left < 8; ++left) {
+        SCOPED_TRACE(testing::Message() << "left slot " << left);
+        moveRingTo(left);
+        press(Qt::Key_Space);
+        const std::string word = game->SlotButtons[static_cast<std::size_t>(left)]->Name();
+        ASSERT_TRUE(rowOfWord.contains(word)) << "revealed \"" << word << "\"";
+        moveRingTo(8 + rowOfWord[word]);
+        press(Qt::Key_Return);
+        EXPECT_TRUE(game->PairMatched);
+        Tick(DisplayTicks());
+    }
+    EXPECT_EQ(game->Level, 2);
+    EXPECT_EQ(recorder->Beeps, 8);
+    EXPECT_EQ(game->FocusSlot, 0);
+    EXPECT_TRUE(recorder->Messages.empty()) << recorder->Messages.front();
+}
+
+}
