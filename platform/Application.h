@@ -37,9 +37,13 @@ public:
     void Guard(const std::function<void()>& handler);
     void ShowException(const std::exception& error);
 
-    // Asks the event loop to end once the current event handler has returned.
+    // Asks the event loop to end once the current event handler has returned, and every handler
+    // it runs inside: until then every window stays as it is, and a message box shown meanwhile
+    // stays up until it is dismissed.
     void Terminate();
     bool Terminated() const { return terminated_; }
+    // Runs the action when control is back in the event loop, with no event handler running.
+    void WhenHandlersReturn(std::function<void()> action);
 
     // A window of the program became the active one.
     void WindowActivated(TForm* form);
@@ -50,6 +54,7 @@ public:
 
 private:
     void Adopt(TForm* form, std::function<void()> destroy);
+    void PostWaitingActions();
 
     std::string title_;
     TForm* mainForm_ = nullptr;
@@ -57,6 +62,8 @@ private:
     std::vector<std::function<void()>> destroyers_;
     std::function<void(const std::string&)> messageHandler_;
     bool terminated_ = false;
+    int runningHandlers_ = 0;
+    std::vector<std::function<void()>> waitingActions_;
 };
 
 extern TApplication* Application;

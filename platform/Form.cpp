@@ -5,7 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QTimer>
+#include <QPointer>
 
 TForm::TForm(Kind kind)
     : QWidget(nullptr, kind == Kind::MainWindow ? Qt::Window : Qt::Dialog)
@@ -59,7 +59,7 @@ void TForm::Close()
 {
     if (kind_ == Kind::MainWindow) {
         hide();
-        QCoreApplication::quit();
+        Application->Terminate();
     } else {
         Hide();
     }
@@ -67,7 +67,10 @@ void TForm::Close()
 
 void TForm::Release()
 {
-    QTimer::singleShot(0, this, [this] { Close(); });
+    Application->WhenHandlersReturn([form = QPointer<TForm>(this)] {
+        if (form)
+            form->Close();
+    });
 }
 
 void TForm::closeEvent(QCloseEvent* event)
