@@ -36,6 +36,8 @@ public:
     // so that no exception ever reaches the window system's event loop.
     void Guard(const std::function<void()>& handler);
     void ShowException(const std::exception& error);
+    // A notice to the player in a message box, not a fault.
+    void ShowMessage(const std::string& text);
 
     // Asks the event loop to end once the current event handler has returned, and every handler
     // it runs inside: until then every window stays as it is, and a message box shown meanwhile
@@ -55,6 +57,7 @@ public:
 private:
     void Adopt(TForm* form, std::function<void()> destroy);
     void PostWaitingActions();
+    void Report(const std::string& text, bool fault);
 
     std::string title_;
     TForm* mainForm_ = nullptr;
