@@ -5,23 +5,12 @@
 # letting go of its lock does not keep the next start out.
 set -euo pipefail
 program=$1
-if [ -z "${IN_XVFB:-}" ]; then
-  IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-unset QT_QPA_PLATFORM
-work=$(mktemp -d)
-trap 'kill "$first" "${second:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-cd "$work"
+source "$(dirname "$0")/common.sh"
+trap 'kill "$first" "${second:-}" 2>/dev/null || true; rm -rf "$work" "$work.err"' EXIT
 "$program" 2>/dev/null &
 first=$!
-
-main_windows() { xwininfo -root -tree | grep -c '"Quillmere  --  ' || true; }
-for _ in $(seq 1 300); do
-  [ "$(main_windows)" -ge 1 ] && break
-  kill -0 "$first" 2>/dev/null || { echo "the first game ended before showing its window"; exit 1; }
-  sleep 0.1
-done
-[ "$(main_windows)" -eq 1 ] || { echo "the first game showed no main window within 30 seconds"; exit 1; }
+wait_for_main_window "$first"
+[ "$(main_windows)" -eq 1 ] || { echo "the first game showed more than one main window"; exit 1; }
 before=$(ls -l --time-style=full-iso . && md5sum -- *)
 
 "$program" 2>"$work.err" &
@@ -60,10 +49,5 @@ wait "$first" 2>/dev/null || true
 [ -e Quillmere.lock ] || { echo "the killed game left no lock to take over"; exit 1; }
 "$program" 2>/dev/null &
 first=$!
-for _ in $(seq 1 300); do
-  [ "$(main_windows)" -ge 1 ] && break
-  kill -0 "$first" 2>/dev/null || { echo "a start after a killed game ended without its window"; exit 1; }
-  sleep 0.1
-done
-[ "$(main_windows)" -eq 1 ] || { echo "a start after a killed game showed no main window"; exit 1; }
+wait_for_main_window "$first"
 echo "the second start left the running game and its files alone; a killed game's lock was taken over"
