@@ -87,25 +87,20 @@ void TApplication::Guard(const std::function<void()>& handler)
 
 void TApplication::ShowException(const std::exception& error)
 {
-    Report(error.what(), true);
+    if (messageHandler_) {
+        messageHandler_(error.what());
+        return;
+    }
+    QMessageBox::critical(nullptr, QString::fromStdString(title_), QString::fromLocal8Bit(error.what()));
 }
 
 void TApplication::ShowMessage(const std::string& text)
-{
-    Report(text, false);
-}
-
-void TApplication::Report(const std::string& text, bool fault)
 {
     if (messageHandler_) {
         messageHandler_(text);
         return;
     }
-    const QString title = QString::fromStdString(title_);
-    if (fault)
-        QMessageBox::critical(nullptr, title, QString::fromLocal8Bit(text));
-    else
-        QMessageBox::information(nullptr, title, QString::fromLocal8Bit(text));
+    QMessageBox::information(QApplication::activeWindow(), QString::fromStdString(title_), QString::fromStdString(text));
 }
 
 void TApplication::Terminate()

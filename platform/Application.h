@@ -36,15 +36,15 @@ public:
     // so that no exception ever reaches the window system's event loop.
     void Guard(const std::function<void()>& handler);
     void ShowException(const std::exception& error);
-    // A notice to the player in a message box, not a fault.
+    // Tells the user something that is no error, in a message box.
     void ShowMessage(const std::string& text);
 
-    // Asks the event loop to end once the current event handler has returned, and every handler
-    // it runs inside: until then every window stays as it is, and a message box shown meanwhile
-    // stays up until it is dismissed.
+    // Asks the event loop to end once the current event handler has returned.
     void Terminate();
     bool Terminated() const { return terminated_; }
-    // Runs the action when control is back in the event loop, with no event handler running.
+    // Runs the action once control is back in the event loop with no event handler running, the
+    // one that asked or any it runs inside. The quit waits the same way: until then every window
+    // stays as it is, and a message box shown meanwhile stays up until it is dismissed.
     void WhenHandlersReturn(std::function<void()> action);
 
     // A window of the program became the active one.
@@ -57,7 +57,6 @@ public:
 private:
     void Adopt(TForm* form, std::function<void()> destroy);
     void PostWaitingActions();
-    void Report(const std::string& text, bool fault);
 
     std::string title_;
     TForm* mainForm_ = nullptr;

@@ -3,7 +3,6 @@
 #include "platform/FileBytes.h"
 #include "platform/PlatformError.h"
 #include "platform/RunTime.h"
-#include "words/CountText.h"
 #include "words/Dealing.h"
 #include "words/GameDataDirectory.h"
 #include "words/GlyphCode.h"
@@ -45,7 +44,7 @@ bool IsNamed(const std::string& fileName, const char* name)
 
 std::string EntriesText(std::size_t count)
 {
-    return CountText(static_cast<std::int64_t>(count), "entry", "entries");
+    return std::to_string(count) + (count == 1 ? " entry" : " entries");
 }
 
 // Raises FileOpenError. Returns nothing when the file is too short to hold the three notice lines
@@ -54,8 +53,8 @@ std::optional<ListContents> ReadListContents(const std::string& fileName, std::o
 {
     const TStringList list = ReadWordList(fileName);
     if (list.Count() < 4) {
-        err << Quoted(fileName) << " is not a word list: it holds " << CountText(list.Count(), "line", "lines")
-            << ", too few for the three notice lines and a check line.\n";
+        err << Quoted(fileName) << " is not a word list: it holds " << list.Count()
+            << " lines, too few for the three notice lines and a check line.\n";
         return std::nullopt;
     }
     ListContents contents;
@@ -79,8 +78,8 @@ std::vector<std::string> TestFaults(const ListContents& contents)
     if (!contents.Tests.NoticePassed)
         faults.push_back("its line 2 or 3 is not the game's notice line");
     if (contents.LooseLines > 0)
-        faults.push_back("its last " + CountText(static_cast<std::int64_t>(contents.LooseLines), "line", "lines")
-                         + " above the check line " + (contents.LooseLines == 1 ? "is" : "are") + " not a whole entry");
+        faults.push_back("its last " + std::to_string(contents.LooseLines)
+                         + " lines above the check line are not a whole entry");
     return faults;
 }
 
@@ -155,10 +154,9 @@ void ReportSeenCounts(const ListContents& contents, std::ostream& out, std::vect
         std::int32_t count = 0;
         try {
             count = StrToInt(entry.SeenCount);
-        } catch (const ConvertError& error) {
-            faults.push_back("line " + std::to_string(entry.Line + 2) + ": the seen-count \"" + entry.SeenCount + "\" is "
-                             + (error.OutOfRange() ? "out of range" : "not a whole number")
-                             + ", which stops the game's dealing once the entry is dealt");
+        } catch (const ConvertError&) {
+            faults.push_back("line " + std::to_string(entry.Line + 2) + ": the seen-count \"" + entry.SeenCount
+                             + "\" is not a whole number, which stops the game's dealing once the entry is dealt");
             continue;
         }
         if (count < 0)
