@@ -104,8 +104,9 @@ void ReleaseUnderPointer(QWidget* pressed, const QMouseEvent* event)
     QWidget* under = QApplication::widgetAt(global.toPoint());
     if (under == nullptr || under == pressed)
         return;
-    QMouseEvent release(QEvent::MouseButtonRelease, under->mapFromGlobal(global), under->window()->mapFromGlobal(global),
-                        global, event->button(), event->buttons(), event->modifiers(), event->pointingDevice());
+    QMouseEvent release(QEvent::MouseButtonRelease, under->mapFromGlobal(global),
+                        under->window()->mapFromGlobal(global), global, event->button(), event->buttons(),
+                        event->modifiers(), event->pointingDevice());
     QCoreApplication::sendEvent(under, &release);
 }
 }

@@ -27,7 +27,8 @@ ListIndexError::ListIndexError(long long index, long long count)
 }
 
 ConvertError::ConvertError(const std::string& text, bool outOfRange)
-    : PlatformError("'" + text + (outOfRange ? "' is out of range for a 32-bit integer" : "' is not a valid integer value"))
+    : PlatformError("'" + text
+                    + (outOfRange ? "' is out of range for a 32-bit integer" : "' is not a valid integer value"))
     , outOfRange_(outOfRange)
 {
 }

@@ -33,7 +33,8 @@ void TForm1::DealWords()
     const int entries = (list.Count() - 3) / 3;
     if (entries < LeastWorkingEntries)
         throw DataFileError(WorkingList, "it holds " + CountText(entries, "entry", "entries")
-                                             + "; a level is dealt from at least " + IntToStr(LeastWorkingEntries) + ".");
+                                             + "; a level is dealt from at least " + IntToStr(LeastWorkingEntries)
+                                             + ".");
     const auto shuffledFrom = ShuffleEntries(list);
 
     PendingSupply supply;

@@ -7,7 +7,7 @@ set -euo pipefail
 program=$1
 source "$(dirname "$0")/common.sh"
 trap 'kill "$first" "${second:-}" 2>/dev/null || true; rm -rf "$work" "$work.err"' EXIT
-"$program" 2>/dev/null &
+"$program" &
 first=$!
 wait_for_main_window "$first"
 [ "$(main_windows)" -eq 1 ] || { echo "the first game showed more than one main window"; exit 1; }
@@ -38,16 +38,24 @@ said=$(cat "$work.err")
 rm -f "$work.err"
 
 [ "$status" -eq 0 ] || { echo "the second start ended with status $status:"; echo "$said"; exit 1; }
-echo "$said" | grep -q "Quillmere is already running in this folder" || { echo "the second start did not say why:"; echo "$said"; exit 1; }
+if ! echo "$said" | grep -q "Quillmere is already running in this folder"; then
+  echo "the second start did not say why:"
+  echo "$said"
+  exit 1
+fi
 after=$(ls -l --time-style=full-iso . && md5sum -- *)
-[ "$before" = "$after" ] || { echo "the second start touched the files:"; diff <(echo "$before") <(echo "$after") || true; exit 1; }
+if [ "$before" != "$after" ]; then
+  echo "the second start touched the files:"
+  diff <(echo "$before") <(echo "$after") || true
+  exit 1
+fi
 kill -0 "$first" 2>/dev/null || { echo "the first game ended"; exit 1; }
 
 # A lock left behind by a game that was killed does not keep the next one out.
 kill -9 "$first"
 wait "$first" 2>/dev/null || true
 [ -e Quillmere.lock ] || { echo "the killed game left no lock to take over"; exit 1; }
-"$program" 2>/dev/null &
+"$program" &
 first=$!
 wait_for_main_window "$first"
 echo "the second start left the running game and its files alone; a killed game's lock was taken over"

@@ -105,6 +105,8 @@ TEST_P(Rescramble, FoundWordsStayClearedAndTheLevelClears)
 INSTANTIATE_TEST_SUITE_P(ScriptedGame, Rescramble,
                          testing::Values(RescrambleCase{"AfterThePairIsCleared", false},
                                          RescrambleCase{"WhileThePairIsShowing", true}),
-                         [](const testing::TestParamInfo<RescrambleCase>& info) { return std::string(info.param.Name); });
+                         [](const testing::TestParamInfo<RescrambleCase>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 }

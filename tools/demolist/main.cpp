@@ -42,7 +42,8 @@ int main(int argc, char* argv[])
     if (conversion.Fault)
         return Fail(sourceName + ":" + std::to_string(conversion.Fault->Line) + ": " + conversion.Fault->Message);
     if (conversion.Entries.size() < LeastEntries)
-        return Fail(sourceName + ": " + CountText(static_cast<std::int64_t>(conversion.Entries.size()), "entry", "entries")
+        return Fail(sourceName + ": "
+                    + CountText(static_cast<std::int64_t>(conversion.Entries.size()), "entry", "entries")
                     + "; the demo list needs at least " + std::to_string(LeastEntries));
 
     std::string lines;
