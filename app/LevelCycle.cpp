@@ -24,6 +24,7 @@ void TForm1::NewGame()
 
 void TForm1::StartLevel()
 {
+    const std::int32_t timeLeft = Time->Position();
     TickCount = 0;
     ShowTicks = 0;
     WordShowing = false;
@@ -39,9 +40,39 @@ void TForm1::StartLevel()
     LevelShow->SetCaption(IntToStr(Level));
     ShowDuration = Speed->Position() * ShowTicksPerSpeedStep;
     PlaceFocusRing(0);
-    // A dealing that fails leaves the level counted and the clock running over the old board.
-    DealWords();
+    try {
+        DealWords();
+    } catch (...) {
+        AbandonLevel(timeLeft);
+        throw;
+    }
     ResetPresent();
     ShowAllWords();
     PickCount = 0;
+}
+
+// No level is played over a board that was not dealt. A game whose first level could not be
+// dealt never began; a later level that could not be dealt ends the game as the time running out
+// would, so the score of the levels played is logged.
+void TForm1::AbandonLevel(std::int32_t timeLeft)
+{
+    if (Level == 1) {
+        Score = 0;
+        Level = 0;
+        StepLength = StartingStepLength;
+        Running = false;
+        Paused = true;
+        return;
+    }
+    Score = AddWrapping(Score, -LevelBonus);
+    StepLength = AddWrapping(StepLength, StepShortening);
+    Level = AddWrapping(Level, -1);
+    LevelShow->SetCaption(IntToStr(Level));
+    Time->SetPosition(timeLeft);
+    Hidden = true;
+    PauseGame();
+    ScoreView->SetCaption(IntToStr(Score));
+    EndGame();
+    Score = AddWrapping(Score, -TimeStepCost);
+    ScoreView->SetCaption(IntToStr(Score));
 }

@@ -101,8 +101,8 @@ void TForm1::PauseMouseUp(TObject*, TMouseButton, TShiftState, int, int)
     // to study the words without the clock running.
     if (!BeforeFirstGame(*this) && std::count(Present.begin(), Present.end(), true) > AllSlotsPresent) {
         Hidden = true;
-        PaintBoard();
         ScrambleLeft();
+        PaintBoard();
     }
     Paused = true;
 }
@@ -127,8 +127,9 @@ void TForm1::HideAllButtonsMouseUp(TObject*, TMouseButton, TShiftState, int, int
 {
     HideAllButtons->SetBevelOuter(TBevelCut::bvRaised);
     Hidden = true;
-    PaintBoard();
+    // Painted after the scramble, which moves the cleared slots of the left column.
     ScrambleLeft();
+    PaintBoard();
 }
 
 void TForm1::HelpMouseDown(TObject*, TMouseButton, TShiftState, int, int)

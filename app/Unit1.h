@@ -78,6 +78,7 @@ public:
     void EnsureWordFiles();
     void NewGame();
     void StartLevel();
+    void AbandonLevel(std::int32_t timeLeft);
     void DealWords();
     void HandlePick();
     void CheckMatch();

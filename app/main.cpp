@@ -1,3 +1,4 @@
+#include "app/GameFolderLock.h"
 #include "app/Unit1.h"
 #include "platform/Application.h"
 #include "windows/Unit2.h"
@@ -13,6 +14,9 @@ int main(int argc, char* argv[])
     QApplication qtApplication(argc, argv);
     Application->Initialize();
     Application->SetTitle("Quillmere");
+    const auto folderLock = LockGameFolder();
+    if (!folderLock)
+        return 0;
     try {
         Application->CreateForm(Form1);
         Application->CreateForm(GameOver);

@@ -34,10 +34,18 @@ void TForm1::ScrambleLeft()
         Words.SetCells(SavedWord, row, Words.Cells(LeftWord, row));
         Words.SetCells(SavedKey, row, Words.Cells(LeftKey, row));
     }
+    // A cleared word stays cleared and a pick stays with the word it revealed, so the board
+    // goes on showing exactly the words still in play, each where it can be clicked.
+    const std::array<bool, 16> wasPresent = Present;
+    const std::array<std::int32_t, 2> wasPicked = Picks;
     for (int row = 0; row < TStringGrid::RowCount; ++row) {
         const std::int32_t from = perm[static_cast<std::size_t>(row)];
         Words.SetCells(LeftWord, row, Words.Cells(SavedWord, from));
         Words.SetCells(LeftKey, row, Words.Cells(SavedKey, from));
+        Present[static_cast<std::size_t>(row)] = wasPresent[static_cast<std::size_t>(from)];
+        for (std::size_t pick = 0; pick < Picks.size(); ++pick)
+            if (wasPicked[pick] == from)
+                Picks[pick] = row;
     }
     Hidden = true;
 }

@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QWindow>
 
+#include <utility>
+
 namespace {
 TApplication TheApplication;
 }
@@ -73,6 +75,9 @@ void TApplication::DestroyForms()
 
 void TApplication::Guard(const std::function<void()>& handler)
 {
+    // The report counts as part of the handler: a quit requested before the error must not take
+    // the message box away before it has been read.
+    ++runningHandlers_;
     try {
         handler();
     } catch (const std::exception& error) {
@@ -80,6 +85,8 @@ void TApplication::Guard(const std::function<void()>& handler)
     } catch (...) {
         ShowException(std::runtime_error("An unexpected error occurred."));
     }
+    --runningHandlers_;
+    PostWaitingActions();
 }
 
 void TApplication::ShowException(const std::exception& error)
@@ -103,7 +110,31 @@ void TApplication::ShowMessage(const std::string& text)
 void TApplication::Terminate()
 {
     terminated_ = true;
-    QCoreApplication::quit();
+    // Not QCoreApplication::quit(), which closes every window at once, in the middle of the
+    // handler that asked.
+    WhenHandlersReturn([this] {
+        if (terminated_)
+            QCoreApplication::exit(0);
+    });
+}
+
+void TApplication::WhenHandlersReturn(std::function<void()> action)
+{
+    waitingActions_.push_back(std::move(action));
+    PostWaitingActions();
+}
+
+void TApplication::PostWaitingActions()
+{
+    if (runningHandlers_ > 0 || waitingActions_.empty())
+        return;
+    QMetaObject::invokeMethod(
+        qApp,
+        [actions = std::exchange(waitingActions_, {})] {
+            for (const auto& action : actions)
+                action();
+        },
+        Qt::QueuedConnection);
 }
 
 void TApplication::WindowActivated(TForm* form)

@@ -42,6 +42,10 @@ public:
     // Asks the event loop to end once the current event handler has returned.
     void Terminate();
     bool Terminated() const { return terminated_; }
+    // Runs the action once control is back in the event loop with no event handler running, the
+    // one that asked or any it runs inside. The quit waits the same way: until then every window
+    // stays as it is, and a message box shown meanwhile stays up until it is dismissed.
+    void WhenHandlersReturn(std::function<void()> action);
 
     // A window of the program became the active one.
     void WindowActivated(TForm* form);
@@ -53,6 +57,7 @@ public:
 
 private:
     void Adopt(TForm* form, std::function<void()> destroy);
+    void PostWaitingActions();
 
     std::string title_;
     TForm* mainForm_ = nullptr;
@@ -60,6 +65,8 @@ private:
     std::vector<std::function<void()>> destroyers_;
     std::function<void(const std::string&)> messageHandler_;
     bool terminated_ = false;
+    int runningHandlers_ = 0;
+    std::vector<std::function<void()>> waitingActions_;
 };
 
 extern TApplication* Application;

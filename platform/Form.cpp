@@ -8,7 +8,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
-#include <QTimer>
+#include <QPointer>
 #include <QUrl>
 
 #include <vector>
@@ -82,7 +82,7 @@ void TForm::Close()
 {
     if (kind_ == Kind::MainWindow) {
         hide();
-        QCoreApplication::quit();
+        Application->Terminate();
     } else {
         Hide();
     }
@@ -90,7 +90,10 @@ void TForm::Close()
 
 void TForm::Release()
 {
-    QTimer::singleShot(0, this, [this] { Close(); });
+    Application->WhenHandlersReturn([form = QPointer<TForm>(this)] {
+        if (form)
+            form->Close();
+    });
 }
 
 void TForm::closeEvent(QCloseEvent* event)

@@ -5,6 +5,7 @@
 #include "platform/Keys.h"
 #include "platform/Palette.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 
 TPanel::TPanel(QWidget* parent)
@@ -114,11 +115,31 @@ void DeliverMouseDown(QWidget* control, const TMouseEvent& handler, QMouseEvent*
     Application->Guard([&] { handler(control, ToMouseButton(event->button()), ToShiftState(event), at.x(), at.y()); });
 }
 
+namespace {
+// Qt reports a release to the widget that got the press; only a left press captures the
+// pointer, so the release of another button goes to whatever lies under the pointer instead.
+void ReleaseUnderPointer(QWidget* pressed, const QMouseEvent* event)
+{
+    const QPointF global = event->globalPosition();
+    QWidget* under = QApplication::widgetAt(global.toPoint());
+    if (under == nullptr || under == pressed)
+        return;
+    QMouseEvent release(QEvent::MouseButtonRelease, under->mapFromGlobal(global),
+                        under->window()->mapFromGlobal(global), global, event->button(), event->buttons(),
+                        event->modifiers(), event->pointingDevice());
+    QCoreApplication::sendEvent(under, &release);
+}
+}
+
 void DeliverMouseUp(QWidget* control, const TMouseEvent& handler, QMouseEvent* event)
 {
     event->accept();
     const QPoint at = event->position().toPoint();
-    if (!handler || (event->button() != Qt::LeftButton && !control->rect().contains(at)))
+    if (event->button() != Qt::LeftButton && !control->rect().contains(at)) {
+        ReleaseUnderPointer(control, event);
+        return;
+    }
+    if (!handler)
         return;
     Application->Guard([&] { handler(control, ToMouseButton(event->button()), ToShiftState(event), at.x(), at.y()); });
 }

@@ -50,6 +50,6 @@ TShiftState ToShiftState(const QMouseEvent* event);
 
 // Runs a mouse handler under the application's guard. A left-button press captures the pointer,
 // so its release is reported wherever the pointer is; a release of another button is reported
-// only over the control.
+// to whatever lies under the pointer.
 void DeliverMouseUp(QWidget* control, const TMouseEvent& handler, QMouseEvent* event);
 void DeliverMouseDown(QWidget* control, const TMouseEvent& handler, QMouseEvent* event);

@@ -11,7 +11,12 @@ FileWriteError::FileWriteError(const std::string& fileName, const std::string& r
 }
 
 DataFileError::DataFileError(const std::string& fileName, const std::string& fault)
-    : PlatformError("Cannot use file \"" + fileName + "\": " + fault)
+    : PlatformError(fileName + ": " + fault)
+{
+}
+
+DataFileError::DataFileError(const std::string& fileName, long long line, const std::string& fault)
+    : PlatformError(fileName + ", line " + std::to_string(line) + ": " + fault)
 {
 }
 
@@ -21,7 +26,9 @@ ListIndexError::ListIndexError(long long index, long long count)
 {
 }
 
-ConvertError::ConvertError(const std::string& text)
-    : PlatformError("'" + text + "' is not a valid integer value")
+ConvertError::ConvertError(const std::string& text, bool outOfRange)
+    : PlatformError("'" + text
+                    + (outOfRange ? "' is out of range for a 32-bit integer" : "' is not a valid integer value"))
+    , outOfRange_(outOfRange)
 {
 }

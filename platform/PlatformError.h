@@ -21,10 +21,12 @@ public:
     FileWriteError(const std::string& fileName, const std::string& reason);
 };
 
-// A data file that can be read but not used as it stands.
+// A data file that can be read but not used as it stands. The report names the file, the line
+// where the fault lies in one, and the fault.
 class DataFileError : public PlatformError {
 public:
     DataFileError(const std::string& fileName, const std::string& fault);
+    DataFileError(const std::string& fileName, long long line, const std::string& fault);
 };
 
 // A line, cell or position beyond the end of a list.
@@ -33,8 +35,12 @@ public:
     ListIndexError(long long index, long long count);
 };
 
-// A text that is not a signed 32-bit decimal number.
+// A text that is not a signed 32-bit decimal number: no whole number at all, or one out of range.
 class ConvertError : public PlatformError {
 public:
-    explicit ConvertError(const std::string& text);
+    ConvertError(const std::string& text, bool outOfRange);
+    bool OutOfRange() const { return outOfRange_; }
+
+private:
+    bool outOfRange_;
 };

@@ -22,8 +22,10 @@ std::int32_t StrToInt(const std::string& text)
     // from_chars takes a "-" only where a digit follows, and no blanks.
     std::int32_t value = 0;
     const auto [end, error] = std::from_chars(first, last, value);
-    if (first == last || (plus && *first == '-') || error != std::errc() || end != last)
-        throw ConvertError(text);
+    if (first == last || (plus && *first == '-') || end != last)
+        throw ConvertError(text, false);
+    if (error != std::errc())
+        throw ConvertError(text, error == std::errc::result_out_of_range);
     return value;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Memo.h"
 #include "platform/Palette.h"
 #include "platform/Panel.h"
+#include "platform/PlatformError.h"
 #include "platform/RunTime.h"
 #include "windows/DialogControls.h"
 #include "windows/ScoreLog.h"
@@ -79,7 +80,12 @@ void TGameOver::FormShow()
     ScoreView->LoadFromFile(ScoreLogName);
     HighScore->SetVisible(true);
     for (int i = 0; i < ScoreView->LineCount(); ++i) {
-        const std::int32_t logged = StrToInt(Trim(ScoreField(ScoreView->Line(i))));
+        std::int32_t logged = 0;
+        try {
+            logged = StrToInt(Trim(ScoreField(ScoreView->Line(i))));
+        } catch (const ConvertError& error) {
+            throw DataFileError(ScoreLogName, i + 1, error.what());
+        }
         // At the end of a game Score still holds the 10 points the last clock step takes off.
         // Summed in 64 bits, since a logged score may lie at the top of the 32-bit range.
         if (std::int64_t{logged} + 10 > Form1->Score)

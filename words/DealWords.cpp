@@ -2,6 +2,7 @@
 
 #include "platform/PlatformError.h"
 #include "platform/RunTime.h"
+#include "words/CountText.h"
 #include "words/Dealing.h"
 #include "words/WordListFile.h"
 
@@ -10,13 +11,14 @@
 
 namespace {
 
-std::int32_t RaisedSeenCount(const std::string& seenCount)
+// fileLine counts from 1, in the file as it was read, before the shuffle.
+std::int32_t RaisedSeenCount(const std::string& seenCount, int fileLine)
 {
     std::int32_t count = 0;
     try {
         count = StrToInt(seenCount);
-    } catch (const ConvertError&) {
-        throw DataFileError(WorkingList, "the seen-count '" + seenCount + "' is not a whole number.");
+    } catch (const ConvertError& error) {
+        throw DataFileError(WorkingList, fileLine, std::string("the seen-count ") + error.what());
     }
     // A count at the top of the range wraps round rather than overflowing.
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(count) + 1u);
@@ -30,9 +32,10 @@ void TForm1::DealWords()
     VerifyWordList(list, WorkingList);
     const int entries = (list.Count() - 3) / 3;
     if (entries < LeastWorkingEntries)
-        throw DataFileError(WorkingList, "it holds " + IntToStr(entries) + " entries; a level is dealt from at least "
-                                             + IntToStr(LeastWorkingEntries) + ".");
-    ShuffleEntries(list);
+        throw DataFileError(WorkingList, "it holds " + CountText(entries, "entry", "entries")
+                                             + "; a level is dealt from at least " + IntToStr(LeastWorkingEntries)
+                                             + ".");
+    const auto shuffledFrom = ShuffleEntries(list);
 
     PendingSupply supply;
     std::array<std::array<std::string, 2>, RowsDealt> dealt;
@@ -40,7 +43,8 @@ void TForm1::DealWords()
         const int line = EntryLine(row);
         // The level shows the entry as dealt, even when it is retired right after.
         dealt[static_cast<std::size_t>(row)] = {list.Strings(line), list.Strings(line + 1)};
-        const std::int32_t seen = RaisedSeenCount(list.Strings(line + 2));
+        const int readFrom = EntryLine(shuffledFrom[static_cast<std::size_t>(row)]);
+        const std::int32_t seen = RaisedSeenCount(list.Strings(line + 2), readFrom + 3);
         list.SetStrings(line + 2, IntToStr(seen));
         if (seen > RetirementLimit)
             RetireEntry(list, row, supply);

@@ -6,6 +6,7 @@
 #include "windows/Unit5.h"
 #include "words/WordListFile.h"
 
+#include <numeric>
 #include <utility>
 
 namespace {
@@ -21,16 +22,20 @@ void SwapEntries(TStringList& list, int a, int b)
 
 } // namespace
 
-void ShuffleEntries(TStringList& list)
+std::array<int, LeastWorkingEntries> ShuffleEntries(TStringList& list)
 {
+    std::array<int, LeastWorkingEntries> from;
+    std::iota(from.begin(), from.end(), 0);
     int current = ShuffleStart;
     for (int pass = 0; pass < ShufflePasses; ++pass) {
         const int step = Random() % 4 + 1;
         for (int g = 0; g < WalkBound; g += step) {
             SwapEntries(list, current, g);
+            std::swap(from[static_cast<std::size_t>(current)], from[static_cast<std::size_t>(g)]);
             current = g;
         }
     }
+    return from;
 }
 
 std::optional<std::array<std::string, 3>> PendingSupply::TakeEntry()

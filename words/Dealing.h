@@ -26,8 +26,9 @@ constexpr int EntryLine(int position)
 }
 
 // Reorders the entries of a working list (without check line) by five random walks,
-// drawing exactly one value of the random generator per walk.
-void ShuffleEntries(TStringList& list);
+// drawing exactly one value of the random generator per walk. Returns, for each of the first
+// positions, the position its entry came from; the entries further on never move.
+std::array<int, LeastWorkingEntries> ShuffleEntries(TStringList& list);
 
 // The new-words supply while one dealing takes entries from it. It is read and verified at the
 // first retirement and written only together with the working list, so a dealing abandoned

@@ -3,7 +3,7 @@
 #include "app/Unit1.h"
 #include "platform/Application.h"
 #include "platform/PlatformError.h"
-#include "platform/RunTime.h"
+#include "words/CountText.h"
 #include "words/WordListFormat.h"
 
 #include <vector>
@@ -31,8 +31,8 @@ TStringList ReadWordList(const std::string& fileName)
 void VerifyWordList(TStringList& list, const std::string& fileName)
 {
     if (list.Count() < 4)
-        throw DataFileError(fileName, "it holds " + IntToStr(list.Count())
-                                          + " lines, too few for the three notice lines and a check line.");
+        throw DataFileError(fileName, "it holds " + CountText(list.Count(), "line", "lines")
+                                          + ", too few for the three notice lines and a check line.");
     const std::string checkLine = list.Strings(list.Count() - 1);
     list.Delete(list.Count() - 1);
     if (!TestWordList(LinesOf(list), checkLine).Passed()) {

@@ -140,7 +140,8 @@ WordPack ReadWordPack(std::string_view utf8, const PackColumns& columns)
             const std::string text = fieldText(record, *chosen.SeenCount);
             const auto count = SeenCountText(text);
             if (!count) {
-                pack.BadEntries.push_back({record.Line, "seen-count \"" + text + "\" is not a whole number from 0 up"});
+                pack.BadEntries.push_back(
+                    {record.Line, "seen-count \"" + text + "\" is not a whole number from 0 to 2147483647"});
                 continue;
             }
             entry.SeenCount = *count;

@@ -50,4 +50,63 @@ TEST_F(ScriptedGame, ClearsLevelOneAndRunsOutOfTimeInLevelTwo)
     EXPECT_TRUE(GameOver->Visible());
 }
 
+struct RescrambleCase {
+    const char* Name;
+    bool PairStillShowing; // "Hide and Begin" again before the found pair's display time ends
+};
+void PrintTo(const RescrambleCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class Rescramble : public GameDriver, public testing::WithParamInterface<RescrambleCase> {
+protected:
+    const std::string& KeyAt(int slot) const
+    {
+        return slot < 8 ? game->Words.Cells(2, slot) : game->Words.Cells(3, slot - 8);
+    }
+};
+
+// "Hide and Begin" again once a pair is found: its words stay cleared wherever the scramble puts
+// them, every word still in play stays clickable, and the level can still be cleared.
+TEST_P(Rescramble, FoundWordsStayClearedAndTheLevelClears)
+{
+    StartGame();
+    BeginPlay(2);
+    ClickSlot(3);
+    ClickSlot(PartnerOf(3));
+    ASSERT_TRUE(game->PairMatched);
+    const std::string foundKey = KeyAt(3);
+    if (!GetParam().PairStillShowing)
+        Tick(DisplayTicks());
+    BeginPlay(5);
+    if (GetParam().PairStillShowing)
+        Tick(DisplayTicks());
+
+    for (int slot = 0; slot < 16; ++slot) {
+        const bool found = KeyAt(slot) == foundKey;
+        EXPECT_EQ(game->Present[static_cast<std::size_t>(slot)], !found) << "slot " << slot;
+        EXPECT_EQ(FaceOf(slot), found ? "blank" : "hidden") << "slot " << slot;
+    }
+
+    for (int slot = 0; slot < 8; ++slot) {
+        if (!game->Present[static_cast<std::size_t>(slot)])
+            continue;
+        SCOPED_TRACE(testing::Message() << "pair of slot " << slot);
+        ClickSlot(slot);
+        ClickSlot(PartnerOf(slot));
+        ASSERT_TRUE(game->PairMatched);
+        Tick(DisplayTicks());
+    }
+    EXPECT_EQ(game->Level, 2);
+    EXPECT_TRUE(AllFaces("revealed"));
+}
+
+INSTANTIATE_TEST_SUITE_P(ScriptedGame, Rescramble,
+                         testing::Values(RescrambleCase{"AfterThePairIsCleared", false},
+                                         RescrambleCase{"WhileThePairIsShowing", true}),
+                         [](const testing::TestParamInfo<RescrambleCase>& info) {
+                             return std::string(info.param.Name);
+                         });
+
 }

@@ -12,6 +12,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -112,6 +113,21 @@ TEST_F(Toolbar, HideAndBeginAgainRescramblesAndKeepsTheTurn)
     EXPECT_TRUE(AllFaces("hidden"));
     EXPECT_EQ(game->PickCount, 1);
     EXPECT_TRUE(game->WordShowing);
+}
+
+// A left word picked before the column is scrambled again still pairs with its meaning.
+TEST_F(Toolbar, PickInTheLeftColumnFollowsItsWordThroughARescramble)
+{
+    StartGame();
+    BeginPlay(2);
+    const int meaning = PartnerOf(4);
+    ClickSlot(4);
+    BeginPlay(7);
+    ClickSlot(meaning);
+    EXPECT_TRUE(game->PairMatched);
+    Tick(DisplayTicks());
+    EXPECT_FALSE(game->Present[static_cast<std::size_t>(meaning)]);
+    EXPECT_EQ(std::count(game->Present.begin(), game->Present.end(), false), 2);
 }
 
 struct SideWindowCase {

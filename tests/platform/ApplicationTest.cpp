@@ -26,7 +26,7 @@ public:
     {
         events_.push_back(std::string("show:") + (isVisible() ? "visible" : "hidden"));
         if (failOnShow_)
-            throw ConvertError("x1");
+            throw ConvertError("x1", false);
     }
     void FormHide() override { events_.push_back("hide"); }
     void FormDeactivate() override

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 struct Release {
@@ -54,6 +56,86 @@ TEST_F(PanelMouse, RightReleaseCountsOnlyOverThePanel)
     ASSERT_EQ(releases.size(), 1u);
     EXPECT_EQ(releases[0].button, TMouseButton::mbRight);
 }
+
+struct PressRelease {
+    const char* Name;
+    const char* Pressed;
+    Qt::MouseButton Button;
+    QPoint ReleaseAt; // in the window
+    const char* Receiver; // "" when no control gets the release
+    QPoint ReceivedAt; // in the receiver
+};
+void PrintTo(const PressRelease& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+// Two panels and a picture control side by side in one window, as on the main window's toolbar
+// and board, each recording the releases reported to it.
+class ReleaseTarget : public testing::TestWithParam<PressRelease> {
+protected:
+    void SetUp() override
+    {
+        window.resize(300, 130);
+        AddControl("left panel", new TPanel(&window), QRect(10, 10, 60, 20));
+        AddControl("right panel", new TPanel(&window), QRect(100, 10, 60, 20));
+        AddControl("image", new TImage(&window), QRect(10, 50, 200, 60));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    template <class Control>
+    void AddControl(const std::string& name, Control* control, const QRect& place)
+    {
+        control->setGeometry(place);
+        control->OnMouseUp = [this, name](TObject*, TMouseButton, TShiftState, int x, int y) {
+            received.push_back({name, QPoint(x, y)});
+        };
+        controls[name] = control;
+    }
+
+    QPoint CentreOf(const std::string& name) const
+    {
+        return controls.at(name)->geometry().center();
+    }
+
+    PlatformRecorder recorder;
+    QWidget window;
+    std::map<std::string, QWidget*> controls;
+    std::vector<std::pair<std::string, QPoint>> received;
+};
+
+// Only a left press captures the pointer; the release of any other button is reported to the
+// control under the pointer, in that control's own coordinates, or to none.
+TEST_P(ReleaseTarget, LeftReleaseToThePressedControlOthersToTheOneUnderThePointer)
+{
+    const PressRelease& c = GetParam();
+    QTest::mousePress(window.windowHandle(), c.Button, {}, CentreOf(c.Pressed));
+    QTest::mouseRelease(window.windowHandle(), c.Button, {}, c.ReleaseAt);
+    if (*c.Receiver == '\0') {
+        EXPECT_TRUE(received.empty()) << "reported to " << received.front().first;
+        return;
+    }
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].first, c.Receiver);
+    EXPECT_EQ(received[0].second, c.ReceivedAt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, ReleaseTarget,
+    testing::Values(
+        // name, pressed control, button, release in the window, receiver, release in the receiver
+        PressRelease{"LeftOnOtherPanel", "left panel", Qt::LeftButton, {120, 15}, "left panel", {110, 5}},
+        PressRelease{"LeftOnImage", "image", Qt::LeftButton, {20, 20}, "image", {10, -30}},
+        PressRelease{"LeftOnNothing", "left panel", Qt::LeftButton, {250, 20}, "left panel", {240, 10}},
+        PressRelease{"RightOnSamePanel", "left panel", Qt::RightButton, {12, 12}, "left panel", {2, 2}},
+        PressRelease{"RightOnOtherPanel", "left panel", Qt::RightButton, {120, 15}, "right panel", {20, 5}},
+        PressRelease{"RightPanelToImage", "right panel", Qt::RightButton, {100, 60}, "image", {90, 10}},
+        PressRelease{"RightImageToPanel", "image", Qt::RightButton, {15, 12}, "left panel", {5, 2}},
+        PressRelease{"MiddleImageToPanel", "image", Qt::MiddleButton, {150, 25}, "right panel", {50, 15}},
+        PressRelease{"RightOnWindowBackground", "image", Qt::RightButton, {250, 20}, "", {}},
+        PressRelease{"RightOutsideTheWindow", "left panel", Qt::RightButton, {-30, 200}, "", {}}),
+    [](const testing::TestParamInfo<PressRelease>& info) { return std::string(info.param.Name); });
 
 class CanvasCopy : public testing::Test {
 protected:

@@ -9,11 +9,12 @@
 
 namespace {
 
-// text, whether it converts, the value
+// text, whether it converts, the value, and otherwise what the report says of the text
 struct NumberCase {
     std::string text;
     bool valid;
     std::int32_t value;
+    std::string fault = "is not a valid integer value";
 };
 
 class StrToIntCases : public testing::TestWithParam<NumberCase> { };
@@ -29,7 +30,7 @@ TEST_P(StrToIntCases, AcceptsOnlySignedDecimal32)
         StrToInt(c.text);
         FAIL() << "'" << c.text << "' converted";
     } catch (const ConvertError& error) {
-        EXPECT_NE(std::string(error.what()).find("'" + c.text + "'"), std::string::npos) << error.what();
+        EXPECT_EQ(error.what(), "'" + c.text + "' " + c.fault);
     }
 }
 
@@ -39,7 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{"+7", true, 7}, NumberCase{"007", true, 7},
                     NumberCase{"2147483647", true, std::numeric_limits<std::int32_t>::max()},
                     NumberCase{"-2147483648", true, std::numeric_limits<std::int32_t>::min()},
-                    NumberCase{"2147483648", false, 0}, NumberCase{"-2147483649", false, 0},
+                    NumberCase{"2147483648", false, 0, "is out of range for a 32-bit integer"},
+                    NumberCase{"-2147483649", false, 0, "is out of range for a 32-bit integer"},
+                    NumberCase{"99999999999x", false, 0},
                     NumberCase{"", false, 0}, NumberCase{"-", false, 0}, NumberCase{"+", false, 0},
                     NumberCase{"+-1", false, 0}, NumberCase{" 1", false, 0}, NumberCase{"1 ", false, 0},
                     NumberCase{"12a", false, 0}, NumberCase{"0x10", false, 0}),

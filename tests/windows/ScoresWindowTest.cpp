@@ -62,9 +62,14 @@ const ScanCase ScanCases[] = {
     {"NegativeScoresTie", LogOf({LogLine(-35, 1)}), -25, true, 1, std::nullopt, 1},
     {"LoggedScoreAtTopOfRange", LogOf({LogLine(2147483647, 9)}), 2147483647, false, 0, std::nullopt, 1},
     {"LineEndsOtherThanCrLf", LogLine(900, 1) + "\n" + LogLine(9000, 2) + "\r", 5000, false, 0, std::nullopt, 2},
-    {"MalformedLineStopsScan", LogOf({LogLine(100, 1), "Score = lots of points", LogLine(99999, 5)}), 5000, true, 0, "'lots of points'", 3},
-    {"EmptyLineInsideLog", LogOf({LogLine(100, 1), "", LogLine(200, 2)}), 5000, true, 0, "''", 3},
-    {"MalformedLineAfterHigherScore", LogOf({LogLine(9000, 2), "Score = ?!?"}), 5000, false, 0, "'?!?'", 2},
+    {"MalformedLineStopsScan", LogOf({LogLine(100, 1), "Score = lots of points", LogLine(99999, 5)}), 5000, true, 0,
+     "Quillmere log.txt, line 2: 'lots of points' is not a valid integer value", 3},
+    {"EmptyLineInsideLog", LogOf({LogLine(100, 1), "", LogLine(200, 2)}), 5000, true, 0,
+     "Quillmere log.txt, line 2: '' is not a valid integer value", 3},
+    {"MalformedLineAfterHigherScore", LogOf({LogLine(9000, 2), "Score = ?!?"}), 5000, false, 0,
+     "Quillmere log.txt, line 2: '?!?' is not a valid integer value", 2},
+    {"LoggedScoreOutOfRange", LogOf({LogLine(100, 1), LogLine(200, 2), "Score = 2147483648       (level 9)"}), 5000,
+     true, 0, "Quillmere log.txt, line 3: '2147483648' is out of range for a 32-bit integer", 3},
     {"MissingLog", std::nullopt, 5000, false, 0, "Quillmere log.txt", 1},
 };
 

@@ -425,4 +425,54 @@ TEST_F(DealWords, MissingOrShortFilesAreReportedAndNothingIsWritten)
     }
 }
 
+struct FaultMessageCase {
+    const char* Name;
+    std::function<void()> Make;
+    std::string Message;
+};
+void PrintTo(const FaultMessageCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+void WriteWorkingWithSeenAt(int position, const char* seen)
+{
+    std::vector<Entry> entries = NumberedEntries(50);
+    entries[static_cast<std::size_t>(position)].Seen = seen;
+    WriteWordList(WordListLines(entries), WorkingList);
+}
+
+// Under steps of four, row 0 deals the entry read from position 20, whose seen-count is line
+// 3 * 20 + 6 of the file as it stands: the report names the line the player can mend.
+const FaultMessageCase FaultMessageCases[] = {
+    {"SeenCountNotANumber", [] { WriteWorkingWithSeenAt(20, "x7"); },
+     "Quillmere w50.txt, line 66: the seen-count 'x7' is not a valid integer value"},
+    {"SeenCountOutOfRange", [] { WriteWorkingWithSeenAt(1, "2147483648"); },
+     "Quillmere w50.txt, line 9: the seen-count '2147483648' is out of range for a 32-bit integer"},
+    {"FortyEightEntries", [] { WriteWordList(WordListLines(NumberedEntries(48)), WorkingList); },
+     "Quillmere w50.txt: it holds 48 entries; a level is dealt from at least 49."},
+    {"OneEntry", [] { WriteWordList(WordListLines(NumberedEntries(1)), WorkingList); },
+     "Quillmere w50.txt: it holds 1 entry; a level is dealt from at least 49."},
+    {"SupplyOfOneLine",
+     [] {
+         WriteWorkingWithSeenAt(1, "20");
+         WriteFile(NewWordsList, "a\r\n");
+     },
+     "Quillmere new.txt: it holds 1 line, too few for the three notice lines and a check line."},
+};
+
+class DealWordsFaultMessage : public DealWords, public testing::WithParamInterface<FaultMessageCase> { };
+
+// Every fault of the data is reported with the file, the line where the fault lies in one, and
+// what is wrong, in words that read right.
+TEST_P(DealWordsFaultMessage, NamesTheFileTheLineAndTheFault)
+{
+    GetParam().Make();
+    Application->Guard([this] { Deal(); });
+    EXPECT_EQ(recorder->Messages, std::vector<std::string>{GetParam().Message});
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, DealWordsFaultMessage, testing::ValuesIn(FaultMessageCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 } // namespace

@@ -4,6 +4,7 @@
 //
 // Usage: quillmere-demolist <DemoWords.tsv> <DemoWords.txt>
 
+#include "words/CountText.h"
 #include "words/EntryConversion.h"
 #include "words/WordListFormat.h"
 
@@ -41,8 +42,9 @@ int main(int argc, char* argv[])
     if (conversion.Fault)
         return Fail(sourceName + ":" + std::to_string(conversion.Fault->Line) + ": " + conversion.Fault->Message);
     if (conversion.Entries.size() < LeastEntries)
-        return Fail(sourceName + ": " + std::to_string(conversion.Entries.size()) + " entries; the demo list needs at least "
-                    + std::to_string(LeastEntries));
+        return Fail(sourceName + ": "
+                    + CountText(static_cast<std::int64_t>(conversion.Entries.size()), "entry", "entries")
+                    + "; the demo list needs at least " + std::to_string(LeastEntries));
 
     std::string lines;
     for (const std::string& notice : NoticeLines())

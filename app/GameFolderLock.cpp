@@ -1,0 +1,20 @@
+#include "app/GameFolderLock.h"
+
+#include "platform/Application.h"
+
+#include <iostream>
+
+namespace {
+constexpr char LockFileName[] = "Quillmere.lock";
+constexpr char AlreadyRunning[] = "Quillmere is already running in this folder";
+}
+
+std::unique_ptr<TFolderLock> LockGameFolder()
+{
+    auto lock = std::make_unique<TFolderLock>(LockFileName);
+    if (!lock->HeldElsewhere())
+        return lock;
+    std::cerr << AlreadyRunning << "\n";
+    Application->ShowMessage(AlreadyRunning);
+    return nullptr;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+class QLockFile;
+
+// A lock file in the current directory, held while this object lives, so that two copies of the
+// program never work on the same data files. A lock left behind by a copy that ended without
+// letting go of it (a crash, a kill) is taken over.
+class TFolderLock {
+public:
+    explicit TFolderLock(const std::string& fileName);
+    ~TFolderLock();
+    TFolderLock(const TFolderLock&) = delete;
+    TFolderLock& operator=(const TFolderLock&) = delete;
+
+    // Another running copy holds the lock. A folder where no lock file can be made at all
+    // (a read-only one) is no reason to refuse: there is simply no lock.
+    bool HeldElsewhere() const { return heldElsewhere_; }
+
+private:
+    std::unique_ptr<QLockFile> lock_;
+    bool heldElsewhere_ = false;
+};

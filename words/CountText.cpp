@@ -1,0 +1,6 @@
+#include "words/CountText.h"
+
+std::string CountText(std::int64_t count, const std::string& one, const std::string& many)
+{
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// A count followed by its noun in the right number: "1 line", "0 lines", "48 entries".
+std::string CountText(std::int64_t count, const std::string& one, const std::string& many);
