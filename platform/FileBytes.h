@@ -5,6 +5,11 @@
 // A file's bytes exactly as they are; raises FileOpenError when it does not exist or cannot be read.
 std::string LoadFileBytes(const std::string& fileName);
 
-// Replaces the file only once the new bytes are wholly written, so a failed write leaves the old
-// file as it was; raises FileWriteError.
+// Replaces the file only once the new bytes are wholly written and on the disk, so a failed write
+// leaves the old file as it was. In a folder where no new file may be made, an existing writable
+// file is written in place instead. Raises FileWriteError carrying the system's reason.
 void SaveFileBytes(const std::string& fileName, const std::string& bytes);
+
+// Removes what a save of the file cut off before it was put in place left beside it: a complete
+// new file under a temporary name, the file's name followed by a dot and six letters.
+void RemoveCutOffSaves(const std::string& fileName);

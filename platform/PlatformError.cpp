@@ -7,6 +7,7 @@ FileOpenError::FileOpenError(const std::string& fileName)
 
 FileWriteError::FileWriteError(const std::string& fileName, const std::string& reason)
     : PlatformError("Cannot write file \"" + fileName + "\": " + reason)
+    , reason_(reason)
 {
 }
 
@@ -16,8 +17,8 @@ DataFileError::DataFileError(const std::string& fileName, const std::string& fau
 }
 
 ListIndexError::ListIndexError(long long index, long long count)
-    : PlatformError("List index out of bounds (" + std::to_string(index) + "): the list holds "
-                    + std::to_string(count) + (count == 1 ? " item." : " items."))
+    : PlatformError("List index out of bounds (" + std::to_string(index) + "): the list holds " + std::to_string(count)
+        + (count == 1 ? " item." : " items."))
 {
 }
 

@@ -1,5 +1,5 @@
 #include "app/Unit1.h"
-
+#include "platform/FileBytes.h"
 #include "platform/RunTime.h"
 #include "windows/ScoreLog.h"
 #include "words/WordListFile.h"
@@ -7,6 +7,8 @@
 
 void TForm1::EnsureWordFiles()
 {
+    for (const char* name : { WorkingList, ScoreLogName, NewWordsList })
+        RemoveCutOffSaves(name);
     if (!FileExists(WorkingList))
         WriteWordList(DemoWords.Lines, WorkingList);
     DemoWords.Clear();
