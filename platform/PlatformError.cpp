@@ -17,8 +17,8 @@ DataFileError::DataFileError(const std::string& fileName, const std::string& fau
 }
 
 ListIndexError::ListIndexError(long long index, long long count)
-    : PlatformError("List index out of bounds (" + std::to_string(index) + "): the list holds " + std::to_string(count)
-        + (count == 1 ? " item." : " items."))
+    : PlatformError("List index out of bounds (" + std::to_string(index) + "): the list holds "
+                    + std::to_string(count) + (count == 1 ? " item." : " items."))
 {
 }
 

@@ -2,13 +2,15 @@
  * the way a full disk, a failing device, a foreign mount or a read-only folder does. The variable
  * QUILLMERE_WRITE_FAULT chooses the fault:
  *   ENOSPC:<bytes>  regular files take at most <bytes> bytes, then writes fail with ENOSPC
- *   EIO-sync        fdatasync and fsync fail with EIO
+ *   EIO-sync        fdatasync fails with EIO
  *   EXDEV-rename    rename fails with EXDEV
  *   no-new-file     a file that does not exist yet cannot be made (EACCES), as in a read-only
  *                   folder; existing files stay writable
  *   cut-before-rename  the process is killed at the rename, leaving the new file under its
  *                   temporary name */
 #define _GNU_SOURCE
+#include <sys/stat.h>
+
 #include <dlfcn.h>
 #include <errno.h>
 #include <fcntl.h>
@@ -16,7 +18,6 @@
 #include <stdarg.h>
 #include <stdlib.h>
 #include <string.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 static const char* fault(void)
@@ -25,15 +26,9 @@ static const char* fault(void)
     return value ? value : "";
 }
 
-static int is_fault(const char* name)
-{
-    return strcmp(fault(), name) == 0;
-}
+static int is_fault(const char* name) { return strcmp(fault(), name) == 0; }
 
-static void* next(const char* name)
-{
-    return dlsym(RTLD_NEXT, name);
-}
+static void* next(const char* name) { return dlsym(RTLD_NEXT, name); }
 
 ssize_t write(int fd, const void* buffer, size_t count)
 {
@@ -62,16 +57,6 @@ int fdatasync(int fd)
     return real(fd);
 }
 
-int fsync(int fd)
-{
-    int (*real)(int) = next("fsync");
-    if (is_fault("EIO-sync")) {
-        errno = EIO;
-        return -1;
-    }
-    return real(fd);
-}
-
 int rename(const char* from, const char* to)
 {
     int (*real)(const char*, const char*) = next("rename");
@@ -88,64 +73,28 @@ int rename(const char* from, const char* to)
     return real(from, to);
 }
 
-static int refuses_new_file(int directory, const char* path, int flags)
+static int refuses_new_file(const char* path, int flags)
 {
     if (!is_fault("no-new-file"))
         return 0;
     if ((flags & O_TMPFILE) == O_TMPFILE)
         return 1;
-    return (flags & O_CREAT) && faccessat(directory, path, F_OK, 0) != 0;
+    return (flags & O_CREAT) && access(path, F_OK) != 0;
 }
 
-static int open_at(const char* name, int directory, const char* path, int flags, mode_t mode)
-{
-    if (refuses_new_file(directory, path, flags)) {
-        errno = EACCES;
-        return -1;
-    }
-    int (*real)(int, const char*, int, ...) = next(name);
-    return real(directory, path, flags, mode);
-}
-
-static mode_t mode_of(int flags, va_list arguments)
-{
-    return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(arguments, mode_t) : 0;
-}
-
-int open(const char* path, int flags, ...)
-{
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = mode_of(flags, arguments);
-    va_end(arguments);
-    return open_at("openat", AT_FDCWD, path, flags, mode);
-}
-
+/* Qt opens files through open64 only. */
 int open64(const char* path, int flags, ...)
 {
     va_list arguments;
     va_start(arguments, flags);
-    const mode_t mode = mode_of(flags, arguments);
+    const mode_t mode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(arguments, mode_t) : 0;
     va_end(arguments);
-    return open_at("openat64", AT_FDCWD, path, flags, mode);
-}
-
-int openat(int directory, const char* path, int flags, ...)
-{
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = mode_of(flags, arguments);
-    va_end(arguments);
-    return open_at("openat", directory, path, flags, mode);
-}
-
-int openat64(int directory, const char* path, int flags, ...)
-{
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = mode_of(flags, arguments);
-    va_end(arguments);
-    return open_at("openat64", directory, path, flags, mode);
+    if (refuses_new_file(path, flags)) {
+        errno = EACCES;
+        return -1;
+    }
+    int (*real)(const char*, int, ...) = next("open64");
+    return real(path, flags, mode);
 }
 
 int linkat(int fromDirectory, const char* from, int toDirectory, const char* to, int flags)

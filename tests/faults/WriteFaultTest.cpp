@@ -2,6 +2,7 @@
 #include "platform/Application.h"
 #include "platform/Panel.h"
 #include "platform/Random.h"
+#include "support/FileSizeLimit.h"
 #include "support/GameTest.h"
 #include "tools/words/WordsTool.h"
 #include "windows/ScoreLog.h"
@@ -10,9 +11,6 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -166,16 +164,11 @@ using GameWriteFault = GameTest;
 TEST_F(GameWriteFault, LevelStartReportsTheReason)
 {
     const std::string working = ReadFile(WorkingList);
-    rlimit saved {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 1000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     FeedRandom({ 0, 1, 2, 3, 4 });
-    Application->Guard([this] { game->NewMouseUp(game->New, TMouseButton::mbLeft, 0, 10, 10); });
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    {
+        const FileSizeLimit limit(1000);
+        Application->Guard([this] { game->NewMouseUp(game->New, TMouseButton::mbLeft, 0, 10, 10); });
+    }
 
     ASSERT_EQ(recorder->Messages.size(), 1u);
     EXPECT_EQ(recorder->Messages[0], std::string("Cannot write file \"") + WorkingList + "\": File too large");

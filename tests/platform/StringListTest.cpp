@@ -1,10 +1,8 @@
 #include "platform/PlatformError.h"
 #include "platform/StringList.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDirTest.h"
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <vector>
 
 namespace {
@@ -86,16 +84,10 @@ TEST_F(StringListFile, FailedWriteLeavesOldFileIntact)
     TStringList big;
     for (int i = 0; i < 200; ++i)
         big.Append(std::string(100, 'x'));
-
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    EXPECT_THROW(big.SaveToFile("list.txt"), FileWriteError);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    {
+        const FileSizeLimit limit(4096);
+        EXPECT_THROW(big.SaveToFile("list.txt"), FileWriteError);
+    }
 
     EXPECT_EQ(ReadFile("list.txt"), "old\r\n");
 }
