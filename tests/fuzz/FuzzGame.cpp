@@ -41,12 +41,6 @@ TForm1& FuzzGame()
         Application->CreateForm(Alpha);
         Application->CreateForm(NoWords);
         Form1->Timer1->SetEnabled(false);
-        // Torn down as the game's main() does, before the leak check at exit; Qt's font
-        // libraries leave blocks unreachable otherwise.
-        std::atexit([] {
-            Application->DestroyForms();
-            delete QCoreApplication::instance();
-        });
         return Form1;
     }();
     return *game;
