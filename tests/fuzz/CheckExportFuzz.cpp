@@ -1,6 +1,6 @@
 // `check` and `export` of quillmere-words on any word list file: check says "passes" exactly when
-// it exits 0; export writes one line per entry, and what imports back cleanly is the same entries
-// but for the blanks, which an import always tidies.
+// it exits 0; export writes one line per entry (after the line naming the separator, if any), and what imports back
+// cleanly is the same entries but for the blanks, which an import always tidies.
 #include "FuzzGame.h"
 #include "platform/StringList.h"
 #include "tools/words/WordsCommands.h"
@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const std::size_t entries = static_cast<std::size_t>(list.Count() - 4) / 3;
     const std::string text = exported.str();
-    FUZZ_ASSERT(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) == entries);
+    const std::size_t headerLines = text.starts_with("#separator:tab\n") ? 1 : 0;
+    FUZZ_ASSERT(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) == headerLines + entries);
 
     const WordPack again = ReadWordPack(text, { 1, 2, {} });
     if (again.Fault || !again.BadEntries.empty())

@@ -87,11 +87,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_ASSERT(PassesTests(dealtLines));
     const std::vector<std::string> supplyBefore = Lines(supply);
     const std::vector<std::string> supplyAfter = Lines(FileBytes(NewWordsList));
-    FUZZ_ASSERT(PassesTests(supplyAfter));
     const std::size_t taken = supplyBefore.size() - supplyAfter.size();
     FUZZ_ASSERT(taken % 3 == 0);
-    // What stays in the supply is its tail, untouched.
-    FUZZ_ASSERT(std::equal(supplyAfter.begin() + 3, supplyAfter.end() - 1, supplyBefore.begin() + 3 + taken));
+    // A supply that gave no entry is not written; one that did is written afresh.
+    if (taken == 0) {
+        FUZZ_ASSERT(FileBytes(NewWordsList) == supply);
+    } else {
+        FUZZ_ASSERT(PassesTests(supplyAfter));
+        // What stays in the supply is its tail, untouched.
+        FUZZ_ASSERT(std::equal(supplyAfter.begin() + 3, supplyAfter.end() - 1, supplyBefore.begin() + 3 + taken));
+    }
     for (int row = 0; row < RowsDealt; ++row) {
         FUZZ_ASSERT(game.Words.Cells(2, row) == IntToStr(row));
         FUZZ_ASSERT(game.Words.Cells(3, row) == IntToStr(row));
