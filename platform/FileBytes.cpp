@@ -2,11 +2,17 @@
 
 #include "platform/PlatformError.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <memory>
 #include <optional>
+#include <system_error>
+#include <unistd.h>
 
 namespace {
 
@@ -15,15 +21,34 @@ QString LocalName(const std::string& fileName)
     return QString::fromLocal8Bit(fileName);
 }
 
-// The new text waiting beside the file, not yet in its place.
+// The new text waiting beside the file, wholly written and on the disk, not yet in its place.
 std::unique_ptr<QSaveFile> WrittenBeside(const FileReplacement& file)
 {
     auto saved = std::make_unique<QSaveFile>(LocalName(file.FileName));
-    const auto size = static_cast<qint64>(file.Bytes.size());
-    // commit() overlooks a buffered write that fails as it is flushed (a full disk) and would
-    // put the cut-off file in place of the old one.
-    if (!saved->open(QIODevice::WriteOnly) || saved->write(file.Bytes.data(), size) != size || !saved->flush())
+    // A folder that holds no new file but whose data files are writable (Qt falls back only when
+    // the temporary file is refused for lack of permission) is written in place, as the game
+    // always was; everywhere else the old file is replaced only once the new one is whole.
+    saved->setDirectWriteFallback(true);
+    // Unbuffered, so that a full disk is met by the write itself and its reason is kept, even for
+    // a file small enough to have waited in a buffer.
+    if (!saved->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw FileWriteError(file.FileName, saved->errorString().toStdString());
+    // A disk that fills part-way takes some bytes without complaint; only the next write meets the
+    // full disk and gives its reason.
+    const std::string& bytes = file.Bytes;
+    for (std::size_t written = 0; written < bytes.size();) {
+        const qint64 count = saved->write(bytes.data() + written, static_cast<qint64>(bytes.size() - written));
+        if (count <= 0)
+            throw FileWriteError(file.FileName, saved->errorString().toStdString());
+        written += static_cast<std::size_t>(count);
+    }
+    // commit() syncs too, but overlooks a failure and would put a file the disk has not taken in
+    // place of the old one.
+    if (fdatasync(saved->handle()) != 0) {
+        const std::string reason = std::generic_category().message(errno);
+        saved->cancelWriting();
+        throw FileWriteError(file.FileName, reason);
+    }
     return saved;
 }
 
@@ -50,27 +75,70 @@ std::string LoadFileBytes(const std::string& fileName)
 
 void SaveFileBytes(const std::string& fileName, const std::string& bytes)
 {
-    SaveFilesTogether({{fileName, bytes}});
+#include <cerrno>
+#include <memory>
+#include <optional>
+#include <system_error>
+#include <unistd.h>
+
+namespace {
+
+QString LocalName(const std::string& fileName)
+{
+    return QString::fromLocal8Bit(fileName);
 }
 
-void SaveFilesTogether(const std::vector<FileReplacement>& files)
+// The new text waiting beside the file, wholly written and on the disk, not yet in its place.
+std::unique_ptr<QSaveFile> WrittenBeside(const FileReplacement& file)
 {
-    std::vector<std::unique_ptr<QSaveFile>> written;
-    for (const FileReplacement& file : files)
-        written.push_back(WrittenBeside(file));
-    // Only a file replaced before another can need its old bytes back.
-    std::vector<std::optional<std::string>> oldBytes;
-    for (const FileReplacement& file : files) {
-        oldBytes.push_back(QFile::exists(LocalName(file.FileName)) && files.size() > 1
-                               ? std::optional(LoadFileBytes(file.FileName))
-                               : std::nullopt);
+    auto saved = std::make_unique<QSaveFile>(LocalName(file.FileName));
+    // A folder that holds no new file but whose data files are writable (Qt falls back only when
+    // the temporary file is refused for lack of permission) is written in place, as the game
+    // always was; everywhere else the old file is replaced only once the new one is whole.
+    saved->setDirectWriteFallback(true);
+    // Unbuffered, so that a full disk is met by the write itself and its reason is kept, even for
+    // a file small enough to have waited in a buffer.
+    if (!saved->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw FileWriteError(file.FileName, saved->errorString().toStdString());
+    // A disk that fills part-way takes some bytes without complaint; only the next write meets the
+    // full disk and gives its reason.
+    const std::string& bytes = file.Bytes;
+    for (std::size_t written = 0; written < bytes.size();) {
+        const qint64 count = saved->write(bytes.data() + written, static_cast<qint64>(bytes.size() - written));
+        if (count <= 0)
+            throw FileWriteError(file.FileName, saved->errorString().toStdString());
+        written += static_cast<std::size_t>(count);
     }
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (written[i]->commit())
-            continue;
-        const std::string reason = written[i]->errorString().toStdString();
-        for (std::size_t j = 0; j < i; ++j)
-            PutBack(files[j].FileName, oldBytes[j]);
-        throw FileWriteError(files[i].FileName, reason);
+    // commit() syncs too, but overlooks a failure and would put a file the disk has not taken in
+    // place of the old one.
+    if (fdatasync(saved->handle()) != 0) {
+        const std::string reason = std::generic_category().message(errno);
+        saved->cancelWriting();
+        throw FileWriteError(file.FileName, reason);
+    }
+    return saved;
+}
+
+void PutBack(const std::string& fileName, const std::optional<std::string>& oldBytes)
+{
+    if (oldBytes)
+        SaveFileBytes(fileName, *oldBytes);
+    else
+        QFile::remove(LocalName(fileName));
+}
+
+} // namespace
+}
+
+void RemoveCutOffSaves(const std::string& fileName)
+{
+    const QFileInfo file(LocalName(fileName));
+    QDir folder = file.dir();
+    const QRegularExpression temporaryName(
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(file.fileName()) + "\\.[A-Za-z]{6}"));
+    // A leftover that cannot be removed harms nothing, so a failure here does not stop the start.
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (temporaryName.match(name).hasMatch())
+            folder.remove(name);
     }
 }

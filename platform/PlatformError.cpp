@@ -7,6 +7,7 @@ FileOpenError::FileOpenError(const std::string& fileName)
 
 FileWriteError::FileWriteError(const std::string& fileName, const std::string& reason)
     : PlatformError("Cannot write file \"" + fileName + "\": " + reason)
+    , reason_(reason)
 {
 }
 

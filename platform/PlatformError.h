@@ -19,6 +19,12 @@ public:
 class FileWriteError : public PlatformError {
 public:
     FileWriteError(const std::string& fileName, const std::string& reason);
+
+    // The system's reason, for a caller that reports the failure in words of its own.
+    const std::string& Reason() const { return reason_; }
+
+private:
+    std::string reason_;
 };
 
 // A data file that can be read but not used as it stands. The report names the file, the line

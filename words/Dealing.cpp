@@ -70,8 +70,9 @@ void PendingSupply::Restore() const
         return;
     try {
         SaveFileBytes(NewWordsList, *replacedBytes_);
-    } catch (const FileWriteError&) {
-        throw FileWriteError(NewWordsList, "the entries taken from it for the level could not be put back.");
+    } catch (const FileWriteError& error) {
+        throw FileWriteError(
+            NewWordsList, "the entries taken from it for the level could not be put back: " + error.Reason());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "words/EnsureWordFiles.h"
 
 #include "app/Unit1.h"
+#include "platform/FileBytes.h"
 #include "platform/RunTime.h"
 #include "windows/ScoreLog.h"
 #include "words/WordListFile.h"
@@ -32,6 +33,8 @@ void CreateMissingDataFiles(const std::string& directory, const TStringList& dem
 
 void TForm1::EnsureWordFiles()
 {
+    for (const char* name : {WorkingList, ScoreLogName, NewWordsList})
+        RemoveCutOffSaves(name);
     CreateMissingDataFiles({}, DemoWords.Lines);
     DemoWords.Clear();
 }

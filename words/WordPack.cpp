@@ -153,18 +153,26 @@ WordPack ReadWordPack(std::string_view utf8, const PackColumns& columns)
 
 std::string WritePackText(const std::vector<PackEntry>& entries, PackTextOptions options)
 {
-    std::string text;
-    if (options.Header)
-        text += "#separator:tab\n#html:false\n";
+    std::string records;
+    bool quoted = false;
+    const auto append = [&](const std::string& text, bool firstOfLine) {
+        const std::string field = PackField(text, firstOfLine);
+        quoted = quoted || field != text;
+        records += field;
+    };
     for (const PackEntry& entry : entries) {
-        text += PackField(DecodeGlyphs(entry.Glyphs.Word), true);
-        text += '\t';
-        text += PackField(DecodeGlyphs(entry.Glyphs.Meaning), false);
+        append(DecodeGlyphs(entry.Glyphs.Word), true);
+        records += '\t';
+        append(DecodeGlyphs(entry.Glyphs.Meaning), false);
         if (options.SeenCounts) {
-            text += '\t';
-            text += PackField(entry.SeenCount, false);
+            records += '\t';
+            append(entry.SeenCount, false);
         }
-        text += '\n';
+        records += '\n';
     }
-    return text;
+    if (options.Header)
+        return "#separator:tab\n#html:false\n" + records;
+    // Quoted fields may hold commas and semicolons in such a way that a reader guessing the
+    // separator would split at them instead of at the tabs.
+    return quoted ? "#separator:tab\n" + records : records;
 }

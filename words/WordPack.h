@@ -50,5 +50,6 @@ struct PackTextOptions {
 };
 
 // Writes entries as tab-separated UTF-8 lines, each ending in LF, which ReadWordPack reads back
-// to the same entries. A field is quoted only where reading it back needs it.
+// to the same entries. A field is quoted only where reading it back needs it, and a text with a
+// quoted field names its separator in a first line "#separator:tab".
 std::string WritePackText(const std::vector<PackEntry>& entries, PackTextOptions options);

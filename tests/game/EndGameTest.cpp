@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/Panel.h"
+#include "support/FileSizeLimit.h"
 #include "windows/ScoreLog.h"
 #include "windows/Unit2.h"
 
@@ -9,9 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <functional>
 #include <memory>
 
@@ -97,23 +95,6 @@ public:
     static constexpr const char* OldLog = "Score = 100              (level 1)\r\n";
 
     // The next write beyond the old log's size fails, as on a full disk; also as root.
-    struct FileSizeLimit {
-        explicit FileSizeLimit(rlim_t bytes)
-        {
-            savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-            getrlimit(RLIMIT_FSIZE, &saved);
-            rlimit limited = saved;
-            limited.rlim_cur = bytes;
-            setrlimit(RLIMIT_FSIZE, &limited);
-        }
-        ~FileSizeLimit()
-        {
-            setrlimit(RLIMIT_FSIZE, &saved);
-            std::signal(SIGXFSZ, savedHandler);
-        }
-        rlimit saved{};
-        void (*savedHandler)(int) = SIG_DFL;
-    };
     std::unique_ptr<FileSizeLimit> limit;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/PlatformError.h"
 #include "platform/StringList.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDirTest.h"
 
 #include <vector>
@@ -83,8 +84,10 @@ TEST_F(StringListFile, FailedWriteLeavesOldFileIntact)
     TStringList big;
     for (int i = 0; i < 200; ++i)
         big.Append(std::string(100, 'x'));
-
-    WithFileSizeLimit(4096, [&big] { EXPECT_THROW(big.SaveToFile("list.txt"), FileWriteError); });
+    {
+        const FileSizeLimit limit(4096);
+        EXPECT_THROW(big.SaveToFile("list.txt"), FileWriteError);
+    }
 
     EXPECT_EQ(ReadFile("list.txt"), "old\r\n");
 }

@@ -4,15 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 // Whole-file helpers for fixtures and checks, byte for byte.
 void WriteFile(const std::string& name, const std::string& bytes);
 std::string ReadFile(const std::string& name);
-
-// Runs the action with writes beyond this many bytes of a file failing, as on a full disk.
-void WithFileSizeLimit(std::size_t bytes, const std::function<void()>& action);
 
 // Runs each test in a fresh, empty temporary directory as the current directory,
 // so the data files the game opens by bare name are the test's own.

@@ -1,6 +1,7 @@
 #include "../words/WordListFixture.h"
 #include "platform/Random.h"
 #include "platform/RunTime.h"
+#include "support/FileSizeLimit.h"
 #include "support/GameTest.h"
 #include "tools/words/WordsCommands.h"
 #include "tools/words/WordsTool.h"
@@ -260,7 +261,10 @@ TEST_F(AddingWords, AddWritesBothListsOrNeither)
         const std::string supply = ReadFile(NewWordsList);
 
         ToolRun run {};
-        WithFileSizeLimit(2000, [&run] { run = Add({"--now"}); });
+        {
+            const FileSizeLimit limit(2000);
+            run = Add({"--now"});
+        }
 
         EXPECT_EQ(run.Status, ExitFileError) << run.Out;
         EXPECT_NE(run.Err.find("Nothing added"), std::string::npos) << run.Err;

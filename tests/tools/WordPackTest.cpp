@@ -267,11 +267,23 @@ const RoundTrip RoundTrips[] = {
     {"SeenCountsAndHeader", "#separator:tab\n#html:false\nдом\thouse\t0\nкот\tcat\t17\n",
      {std::nullopt, std::nullopt, 3}, {true, true}},
     {"MeaningsWithSemicolonsQuotesAndCommas",
-     "кот\t\"a \"\"cat\"\"; pet, kitty\"\n\"\"\"да\"\"\"\t\"yes; \"\"sure\"\"\"\nдом\thouse; home, flat\n", {}, {}},
-    {"QuotesAndAHashAtTheStart", "\"#1\"\tfirst\n\"\"\"кот\"\"\"\t\"a \"\"cat\"\"\"\n«да»\t\"\"\"yes\"\"\"\n", {}, {}},
+     "#separator:tab\nкот\t\"a \"\"cat\"\"; pet, kitty\"\n\"\"\"да\"\"\"\t\"yes; \"\"sure\"\"\"\nдом\thouse; home, flat\n", {}, {}},
+    {"QuotesAndAHashAtTheStart", "#separator:tab\n\"#1\"\tfirst\n\"\"\"кот\"\"\"\t\"a \"\"cat\"\"\"\n«да»\t\"\"\"yes\"\"\"\n", {}, {}},
 };
 
 class ImportThenExport : public testing::TestWithParam<RoundTrip> { };
+
+// Quoted commas can look like a comma-separated text with more quoted fields than the tab-separated
+// one; the text names its separator, so the import splits at the tabs all the same.
+TEST(ExportThenImport, KeepsQuotedCommasInTheirField)
+{
+    const std::vector<PackEntry> entries = {
+        {1, {EncodeGlyphs("да").Bytes, EncodeGlyphs("yes,\"no\",\"maybe\"").Bytes}, "0"}};
+    const WordPack pack = ReadWordPack(WritePackText(entries, {}), {});
+    ASSERT_EQ(FaultsOf(pack), "");
+    ASSERT_EQ(pack.Entries.size(), 1u);
+    EXPECT_EQ(pack.Entries[0].Glyphs, entries[0].Glyphs);
+}
 
 // Writing out what was read gives the text back, seen-counts and quoting included.
 TEST_P(ImportThenExport, GivesTheSameText)

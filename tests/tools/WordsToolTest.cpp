@@ -293,7 +293,8 @@ TEST_F(WordsTool, ExportGivesBackTheImportedText)
     EXPECT_EQ(ReadFile("back.tsv"), text);
 
     const ToolRun plain = Tool({"export", List});
-    EXPECT_EQ(plain.Out, "дом\thouse, home\nвода́\twater\nёж\t\"\"\"hedgehog\"\"\"\n");
+    // A quoted field brings the line naming the separator.
+    EXPECT_EQ(plain.Out, "#separator:tab\nдом\thouse, home\nвода́\twater\nёж\t\"\"\"hedgehog\"\"\"\n");
 }
 
 // A damaged list still gives up its words, with a warning saying what the game would refuse.

@@ -97,7 +97,8 @@ Options:
 constexpr char ExportHelp[] = R"(Usage: quillmere-words export LIST [OPTIONS]
 
 Writes the entries of the word list LIST as UTF-8 text, one entry a line: the word,
-a tab and the meaning. Importing that text gives the same entries again.
+a tab and the meaning. A field holding a tab or a quote is quoted, and the text then
+starts with the line "#separator:tab". Importing that text gives the same entries again.
 
 Options:
   -o, --output FILE       write to FILE instead of the standard output
