@@ -75,59 +75,29 @@ std::string LoadFileBytes(const std::string& fileName)
 
 void SaveFileBytes(const std::string& fileName, const std::string& bytes)
 {
-#include <cerrno>
-#include <memory>
-#include <optional>
-#include <system_error>
-#include <unistd.h>
-
-namespace {
-
-QString LocalName(const std::string& fileName)
-{
-    return QString::fromLocal8Bit(fileName);
+    SaveFilesTogether({{fileName, bytes}});
 }
 
-// The new text waiting beside the file, wholly written and on the disk, not yet in its place.
-std::unique_ptr<QSaveFile> WrittenBeside(const FileReplacement& file)
+void SaveFilesTogether(const std::vector<FileReplacement>& files)
 {
-    auto saved = std::make_unique<QSaveFile>(LocalName(file.FileName));
-    // A folder that holds no new file but whose data files are writable (Qt falls back only when
-    // the temporary file is refused for lack of permission) is written in place, as the game
-    // always was; everywhere else the old file is replaced only once the new one is whole.
-    saved->setDirectWriteFallback(true);
-    // Unbuffered, so that a full disk is met by the write itself and its reason is kept, even for
-    // a file small enough to have waited in a buffer.
-    if (!saved->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw FileWriteError(file.FileName, saved->errorString().toStdString());
-    // A disk that fills part-way takes some bytes without complaint; only the next write meets the
-    // full disk and gives its reason.
-    const std::string& bytes = file.Bytes;
-    for (std::size_t written = 0; written < bytes.size();) {
-        const qint64 count = saved->write(bytes.data() + written, static_cast<qint64>(bytes.size() - written));
-        if (count <= 0)
-            throw FileWriteError(file.FileName, saved->errorString().toStdString());
-        written += static_cast<std::size_t>(count);
+    std::vector<std::unique_ptr<QSaveFile>> written;
+    for (const FileReplacement& file : files)
+        written.push_back(WrittenBeside(file));
+    // Only a file replaced before another can need its old bytes back.
+    std::vector<std::optional<std::string>> oldBytes;
+    for (const FileReplacement& file : files) {
+        oldBytes.push_back(QFile::exists(LocalName(file.FileName)) && files.size() > 1
+                               ? std::optional(LoadFileBytes(file.FileName))
+                               : std::nullopt);
     }
-    // commit() syncs too, but overlooks a failure and would put a file the disk has not taken in
-    // place of the old one.
-    if (fdatasync(saved->handle()) != 0) {
-        const std::string reason = std::generic_category().message(errno);
-        saved->cancelWriting();
-        throw FileWriteError(file.FileName, reason);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (written[i]->commit())
+            continue;
+        const std::string reason = written[i]->errorString().toStdString();
+        for (std::size_t j = 0; j < i; ++j)
+            PutBack(files[j].FileName, oldBytes[j]);
+        throw FileWriteError(files[i].FileName, reason);
     }
-    return saved;
-}
-
-void PutBack(const std::string& fileName, const std::optional<std::string>& oldBytes)
-{
-    if (oldBytes)
-        SaveFileBytes(fileName, *oldBytes);
-    else
-        QFile::remove(LocalName(fileName));
-}
-
-} // namespace
 }
 
 void RemoveCutOffSaves(const std::string& fileName)
