@@ -44,7 +44,11 @@ QPainterPath RoundedRect(const QRectF& rect, double radius)
 QPainterPath Turned(const QPainterPath& path, const Card& card)
 {
     const QPointF centre = card.Rect.center();
-    return QTransform().translate(centre.x(), centre.y()).rotate(card.Angle).translate(-centre.x(), -centre.y()).map(path);
+    return QTransform()
+        .translate(centre.x(), centre.y())
+        .rotate(card.Angle)
+        .translate(-centre.x(), -centre.y())
+        .map(path);
 }
 
 // The rim and the face of a card, as two shapes.
@@ -83,7 +87,8 @@ QPainterPath LetterOn(const Card& card, double inkHeight, double grid)
     QPainterPath placed = fit.map(letter);
     if (grid > 0) {
         const QPointF corner = placed.boundingRect().topLeft();
-        placed.translate(std::round(corner.x() / grid) * grid - corner.x(), std::round(corner.y() / grid) * grid - corner.y());
+        placed.translate(std::round(corner.x() / grid) * grid - corner.x(),
+                         std::round(corner.y() / grid) * grid - corner.y());
     }
     return Turned(placed, card);
 }
@@ -157,7 +162,8 @@ QImage MakeIcon(int pixelSize)
 
 QByteArray MakeIconSvg()
 {
-    QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" viewBox=\"0 0 %1 %1\">\n")
+    QString svg = QStringLiteral(
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" viewBox=\"0 0 %1 %1\">\n")
                       .arg(Units);
     for (const IconShape& shape : IconShapes(LargeDesign)) {
         svg += QStringLiteral("  <path fill=\"%1\" fill-rule=\"evenodd\" d=\"%2\"/>\n")
@@ -169,7 +175,9 @@ QByteArray MakeIconSvg()
 
 QString IconPngPath(int pixelSize)
 {
-    return QStringLiteral("packaging/icons/hicolor/%1x%1/apps/%2.png").arg(pixelSize).arg(QLatin1String(DesktopApplicationId));
+    return QStringLiteral("packaging/icons/hicolor/%1x%1/apps/%2.png")
+        .arg(pixelSize)
+        .arg(QLatin1String(DesktopApplicationId));
 }
 
 QString IconSvgPath()
