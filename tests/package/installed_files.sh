@@ -8,11 +8,8 @@ set -euo pipefail
 build=$1
 version=$2
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$here/check_support.sh"
 root="$work/root"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
 diff -u "$here/installed_files.txt" <(cd "$root" && find . -type f -printf '%P\n' | sort) ||
