@@ -1,6 +1,9 @@
+#include "app/CommandLine.h"
 #include "app/GameFolderLock.h"
+#include "app/ProgramIdentity.h"
 #include "app/Unit1.h"
 #include "platform/Application.h"
+#include "platform/DesktopIdentity.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
@@ -9,11 +12,16 @@
 
 #include <QApplication>
 
+#include <iostream>
+
 int main(int argc, char* argv[])
 {
+    if (const std::optional<int> status = AnswerCommandLine({argv + 1, argv + argc}, std::cout, std::cerr))
+        return *status;
     QApplication qtApplication(argc, argv);
     Application->Initialize();
     Application->SetTitle("Quillmere");
+    ShowAsDesktopProgram(DesktopApplicationId);
     const auto folderLock = LockGameFolder();
     if (!folderLock)
         return 0;

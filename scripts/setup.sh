@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake make ninja-build pkg-config
+  g++ cmake make ninja-build pkg-config dpkg-dev file
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libcanberra-dev sound-theme-freedesktop
   fonts-liberation2 fonts-dejavu-core fonts-paratype

@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "tools/assetgen/ArtSupport.h"
 #include "tools/assetgen/ChartArt.h"
 #include "tools/assetgen/GlyphStripArt.h"
+#include "tools/assetgen/IconArt.h"
 
 namespace {
 
@@ -25,6 +27,17 @@ void SavePicture(const QImage& image, const QString& path)
 {
     if (!image.save(path, "PNG"))
         Fail(QStringLiteral("cannot write %1").arg(path));
+}
+
+// The icon belongs to the packaging, beside the assets directory.
+void WriteIcons(const QDir& sourceRoot)
+{
+    for (const int size : IconPixelSizes) {
+        sourceRoot.mkpath(QFileInfo(IconPngPath(size)).path());
+        SavePicture(MakeIcon(size), sourceRoot.filePath(IconPngPath(size)));
+    }
+    sourceRoot.mkpath(QFileInfo(IconSvgPath()).path());
+    WriteFile(sourceRoot.filePath(IconSvgPath()), MakeIconSvg());
 }
 
 } // namespace
@@ -58,6 +71,7 @@ int main(int argc, char* argv[])
     SavePicture(MakeHiddenFace(), out.filePath(QStringLiteral("but_up.png")));
     SavePicture(MakeSplash(), out.filePath(QStringLiteral("Begin.png")));
     SavePicture(MakeAlphabetChart(), out.filePath(QStringLiteral("Alphabet.png")));
+    WriteIcons(QDir(out.filePath(QStringLiteral(".."))));
 
     const GlyphCell& last = strip.Cells.back();
     std::printf("glyph strip: PT Sans %d px, %d of 3750 pixels used\n", GlyphPixelSize, last.Left + last.Width);

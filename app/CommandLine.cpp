@@ -1,0 +1,43 @@
+#include "app/CommandLine.h"
+
+#include "app/ProgramIdentity.h"
+
+namespace {
+
+constexpr char Help[] = R"(Usage: quillmere [--help | --version]
+
+Quillmere, a memory game for learning Russian words. Each level deals eight words and
+their meanings onto sixteen buttons: study them, press "Hide and Begin", and find the
+pairs again before the time bar runs out.
+
+The game keeps its word lists and score log in the directory it runs in; the installed
+"quillmere" command runs it in the directory that "quillmere-words data-dir" prints.
+"quillmere-words" brings words of your own into the game.
+
+Options:
+  --help     show this help and end
+  --version  show the version and end
+)";
+
+} // namespace
+
+std::optional<int> AnswerCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
+{
+    if (arguments.empty())
+        return std::nullopt;
+    if (arguments.size() == 1 && arguments.front() == "--help") {
+        out << Help;
+        return 0;
+    }
+    if (arguments.size() == 1 && arguments.front() == "--version") {
+        out << "quillmere " << ProgramVersion << '\n';
+        return 0;
+    }
+    err << "quillmere: ";
+    if (arguments.size() > 1)
+        err << "one argument at most";
+    else
+        err << "unknown argument \"" << arguments.front() << '"';
+    err << "; \"quillmere --help\" tells the usage\n";
+    return 2;
+}

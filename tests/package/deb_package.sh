@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Packs the build into a Debian package and checks its name, its control fields and its files.
+# Installing it must pull runtime packages only, and what the libraries cannot tell must be
+# there: the font the windows use, and the sound theme as a recommendation.
+#   deb_package.sh BUILD_DIR VERSION
+set -euo pipefail
+build=$1
+version=$2
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/check_support.sh"
+
+cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; exit 1; }
+deb="$work/quillmere_${version}_$(dpkg --print-architecture).deb"
+[ -f "$deb" ] || { echo "no $(basename "$deb"), but: $(ls "$work")"; exit 1; }
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = quillmere ] || fail "Package is $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version is $(field Version)"
+[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is $(field Architecture)"
+[ -n "$(field Maintainer)" ] && [ -n "$(field Description)" ] || fail "no Maintainer or Description"
+
+# One package name a line, without versions or alternatives.
+names() { tr ',|' '\n\n' | sed 's/(.*)//; s/ //g' | grep .; }
+depends=$(field Depends | names)
+for needed in libqt6widgets6 libqt6gui6 libcanberra0 fonts-liberation2; do
+  grep -qxF "$needed" <<<"$depends" || fail "Depends lacks $needed: $(field Depends)"
+done
+field Recommends | names | grep -qxF sound-theme-freedesktop || fail "Recommends lacks sound-theme-freedesktop"
+build_tools='-dev$|^(gcc|g\+\+|clang|cmake|make|ninja-build|pkg-config|dpkg-dev)$|gtest|gmock|xvfb|imagemagick|xdotool|desktop-file-utils|appstream|man-db'
+for relation in Depends Pre-Depends Recommends; do
+  tools=$(field "$relation" | names | grep -E -e "$build_tools" || true)
+  [ -z "$tools" ] || fail "$relation pulls build or test tools: $tools"
+done
+
+diff -u "$here/installed_files.txt" <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $NF}' | sed 's|^\./||' | sort) ||
+  fail "the package's files differ from installed_files.txt (- expected, + packed)"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "$(basename "$deb") depends on: $(field Depends)"
