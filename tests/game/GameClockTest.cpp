@@ -3,8 +3,11 @@
 #include "platform/Application.h"
 #include "platform/Panel.h"
 #include "platform/ProgressBar.h"
+#include "platform/Timer.h"
 #include "platform/TrackBar.h"
 #include "windows/Unit2.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
 
 #include <functional>
 #include <limits>
@@ -179,6 +182,13 @@ TEST_P(IdleClock, TicksChangeNothing)
     EXPECT_EQ(GameSnapshot::Of(*game), before);
 }
 
+// A game that counts no ticks has no use for the timer, which would only wake the machine.
+TEST_P(IdleClock, TimerIsStopped)
+{
+    GetParam().Setup(*this);
+    EXPECT_FALSE(game->Timer1->Enabled());
+}
+
 std::vector<IdleCase> IdleClock::Cases()
 {
     return {
@@ -206,11 +216,102 @@ std::vector<IdleCase> IdleClock::Cases()
              ASSERT_FALSE(t.game->Running);
              t.game->ResumeGame();
          }},
+        {"AfterTheTimeOutWithTheScoresOpen",
+         [](IdleClock& t) {
+             t.StartGame();
+             t.LastTimeStepNext();
+             t.Tick();
+             ASSERT_TRUE(GameOver->Visible());
+         }},
+        {"PausedByTheAlphabetChart",
+         [](IdleClock& t) {
+             t.StartGame();
+             t.game->AlphaBMouseUp(t.game->AlphaB, TMouseButton::mbLeft, 0, 5, 5);
+         }},
+        {"PausedByTheScoresWindow",
+         [](IdleClock& t) {
+             t.StartGame();
+             t.BeginPlay();
+             t.game->ScoresMouseUp(t.game->Scores, TMouseButton::mbLeft, 0, 5, 5);
+         }},
     };
 }
 
 INSTANTIATE_TEST_SUITE_P(GameClock, IdleClock, testing::ValuesIn(IdleClock::Cases()),
                          [](const testing::TestParamInfo<IdleCase>& info) { return std::string(info.param.Name); });
+
+class RunningClock;
+
+struct RunningCase {
+    const char* Name;
+    std::function<void(RunningClock&)> Setup;
+};
+void PrintTo(const RunningCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class RunningClock : public GameDriver, public testing::WithParamInterface<RunningCase> {
+public:
+    static std::vector<RunningCase> Cases();
+};
+
+// Whenever a game runs unpaused, the timer runs again, however the game was paused.
+TEST_P(RunningClock, TimerRuns)
+{
+    GetParam().Setup(*this);
+    ASSERT_TRUE(game->Running);
+    ASSERT_FALSE(game->Paused);
+    EXPECT_TRUE(game->Timer1->Enabled());
+}
+
+std::vector<RunningCase> RunningClock::Cases()
+{
+    return {
+        {"StudyPhase", [](RunningClock& t) { t.StartGame(); }},
+        {"PlayPhase",
+         [](RunningClock& t) {
+             t.StartGame();
+             t.BeginPlay();
+         }},
+        {"ContinueAfterPause",
+         [](RunningClock& t) {
+             t.StartGame();
+             t.BeginPlay();
+             t.PauseCommand();
+             t.ContinueCommand();
+         }},
+        {"HelpClosed",
+         [](RunningClock& t) {
+             t.StartGame();
+             t.game->HelpMouseUp(t.game->Help, TMouseButton::mbLeft, 0, 5, 5);
+             HelpView->Hide();
+         }},
+        {"AlphabetChartClosed",
+         [](RunningClock& t) {
+             t.StartGame();
+             t.game->AlphaBMouseUp(t.game->AlphaB, TMouseButton::mbLeft, 0, 5, 5);
+             Alpha->Hide();
+         }},
+        {"ScoresClosed",
+         [](RunningClock& t) {
+             t.StartGame();
+             t.game->ScoresMouseUp(t.game->Scores, TMouseButton::mbLeft, 0, 5, 5);
+             GameOver->Hide();
+         }},
+        {"NewGameAfterTheTimeOut",
+         [](RunningClock& t) {
+             t.StartGame();
+             t.LastTimeStepNext();
+             t.Tick();
+             GameOver->Hide();
+             t.StartGame();
+         }},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(GameClock, RunningClock, testing::ValuesIn(RunningClock::Cases()),
+                         [](const testing::TestParamInfo<RunningCase>& info) { return std::string(info.param.Name); });
 
 // A pause keeps both counters where they stood: the word's display time goes on afterwards.
 TEST_F(GameClock, PausedDisplayTimeGoesOnAfterContinue)

@@ -17,7 +17,7 @@ void GameTest::SetUp()
     Application->CreateForm(Alpha);
     Application->CreateForm(NoWords);
     game = Form1;
-    game->Timer1->SetEnabled(false);
+    game->Timer1->OnTimer = nullptr;
 }
 
 void GameTest::TearDown()
