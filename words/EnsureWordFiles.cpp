@@ -16,6 +16,6 @@ void TForm1::EnsureWordFiles()
         TStringList header;
         for (const std::string& line : NoticeLines())
             header.Append(line);
-        WriteWordList(std::move(header), NewWordsList);
+        WriteWordList(header, NewWordsList);
     }
 }
