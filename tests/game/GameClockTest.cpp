@@ -157,21 +157,27 @@ TEST_F(GameClock, SecondPickRestartsTheDisplayTime)
     EXPECT_EQ(game->PickCount, 0);
 }
 
-class IdleClock;
+class ClockState;
 
-struct IdleCase {
+// A state of the game, and how to bring it about.
+struct StateCase {
     const char* Name;
-    std::function<void(IdleClock&)> Setup;
+    std::function<void(ClockState&)> Setup;
 };
-void PrintTo(const IdleCase& c, std::ostream* out)
+void PrintTo(const StateCase& c, std::ostream* out)
 {
     *out << c.Name;
 }
 
-class IdleClock : public GameDriver, public testing::WithParamInterface<IdleCase> {
+class ClockState : public GameDriver, public testing::WithParamInterface<StateCase> {
 public:
-    static std::vector<IdleCase> Cases();
+    // States in which the clock counts nothing.
+    static std::vector<StateCase> IdleCases();
+    // States in which a game runs unpaused.
+    static std::vector<StateCase> RunningCases();
 };
+class IdleClock : public ClockState { };
+class RunningClock : public ClockState { };
 
 // Ticks before the first game, while paused and after the time-out count nothing at all.
 TEST_P(IdleClock, TicksChangeNothing)
@@ -189,12 +195,12 @@ TEST_P(IdleClock, TimerIsStopped)
     EXPECT_FALSE(game->Timer1->Enabled());
 }
 
-std::vector<IdleCase> IdleClock::Cases()
+std::vector<StateCase> ClockState::IdleCases()
 {
     return {
-        {"BeforeTheFirstGame", [](IdleClock&) {}},
+        {"BeforeTheFirstGame", [](ClockState&) {}},
         {"PausedInThePlayPhaseWithAWordShowing",
-         [](IdleClock& t) {
+         [](ClockState& t) {
              t.StartGame();
              t.BeginPlay();
              t.Tick(35);
@@ -203,13 +209,13 @@ std::vector<IdleCase> IdleClock::Cases()
              t.PauseCommand();
          }},
         {"PausedByHelpInTheStudyPhase",
-         [](IdleClock& t) {
+         [](ClockState& t) {
              t.StartGame();
              t.Tick(12);
              t.game->HelpMouseUp(t.game->Help, TMouseButton::mbLeft, 0, 5, 5);
          }},
         {"AfterTheTimeOutWithTheScoresClosed",
-         [](IdleClock& t) {
+         [](ClockState& t) {
              t.StartGame();
              t.LastTimeStepNext();
              t.Tick();
@@ -217,19 +223,19 @@ std::vector<IdleCase> IdleClock::Cases()
              t.game->ResumeGame();
          }},
         {"AfterTheTimeOutWithTheScoresOpen",
-         [](IdleClock& t) {
+         [](ClockState& t) {
              t.StartGame();
              t.LastTimeStepNext();
              t.Tick();
              ASSERT_TRUE(GameOver->Visible());
          }},
         {"PausedByTheAlphabetChart",
-         [](IdleClock& t) {
+         [](ClockState& t) {
              t.StartGame();
              t.game->AlphaBMouseUp(t.game->AlphaB, TMouseButton::mbLeft, 0, 5, 5);
          }},
         {"PausedByTheScoresWindow",
-         [](IdleClock& t) {
+         [](ClockState& t) {
              t.StartGame();
              t.BeginPlay();
              t.game->ScoresMouseUp(t.game->Scores, TMouseButton::mbLeft, 0, 5, 5);
@@ -237,24 +243,8 @@ std::vector<IdleCase> IdleClock::Cases()
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(GameClock, IdleClock, testing::ValuesIn(IdleClock::Cases()),
-                         [](const testing::TestParamInfo<IdleCase>& info) { return std::string(info.param.Name); });
-
-class RunningClock;
-
-struct RunningCase {
-    const char* Name;
-    std::function<void(RunningClock&)> Setup;
-};
-void PrintTo(const RunningCase& c, std::ostream* out)
-{
-    *out << c.Name;
-}
-
-class RunningClock : public GameDriver, public testing::WithParamInterface<RunningCase> {
-public:
-    static std::vector<RunningCase> Cases();
-};
+INSTANTIATE_TEST_SUITE_P(GameClock, IdleClock, testing::ValuesIn(ClockState::IdleCases()),
+                         [](const testing::TestParamInfo<StateCase>& info) { return std::string(info.param.Name); });
 
 // Whenever a game runs unpaused, the timer runs again, however the game was paused.
 TEST_P(RunningClock, TimerRuns)
@@ -265,42 +255,42 @@ TEST_P(RunningClock, TimerRuns)
     EXPECT_TRUE(game->Timer1->Enabled());
 }
 
-std::vector<RunningCase> RunningClock::Cases()
+std::vector<StateCase> ClockState::RunningCases()
 {
     return {
-        {"StudyPhase", [](RunningClock& t) { t.StartGame(); }},
+        {"StudyPhase", [](ClockState& t) { t.StartGame(); }},
         {"PlayPhase",
-         [](RunningClock& t) {
+         [](ClockState& t) {
              t.StartGame();
              t.BeginPlay();
          }},
         {"ContinueAfterPause",
-         [](RunningClock& t) {
+         [](ClockState& t) {
              t.StartGame();
              t.BeginPlay();
              t.PauseCommand();
              t.ContinueCommand();
          }},
         {"HelpClosed",
-         [](RunningClock& t) {
+         [](ClockState& t) {
              t.StartGame();
              t.game->HelpMouseUp(t.game->Help, TMouseButton::mbLeft, 0, 5, 5);
              HelpView->Hide();
          }},
         {"AlphabetChartClosed",
-         [](RunningClock& t) {
+         [](ClockState& t) {
              t.StartGame();
              t.game->AlphaBMouseUp(t.game->AlphaB, TMouseButton::mbLeft, 0, 5, 5);
              Alpha->Hide();
          }},
         {"ScoresClosed",
-         [](RunningClock& t) {
+         [](ClockState& t) {
              t.StartGame();
              t.game->ScoresMouseUp(t.game->Scores, TMouseButton::mbLeft, 0, 5, 5);
              GameOver->Hide();
          }},
         {"NewGameAfterTheTimeOut",
-         [](RunningClock& t) {
+         [](ClockState& t) {
              t.StartGame();
              t.LastTimeStepNext();
              t.Tick();
@@ -310,8 +300,8 @@ std::vector<RunningCase> RunningClock::Cases()
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(GameClock, RunningClock, testing::ValuesIn(RunningClock::Cases()),
-                         [](const testing::TestParamInfo<RunningCase>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(GameClock, RunningClock, testing::ValuesIn(ClockState::RunningCases()),
+                         [](const testing::TestParamInfo<StateCase>& info) { return std::string(info.param.Name); });
 
 // A pause keeps both counters where they stood: the word's display time goes on afterwards.
 TEST_F(GameClock, PausedDisplayTimeGoesOnAfterContinue)
