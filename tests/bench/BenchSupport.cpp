@@ -1,5 +1,6 @@
 #include "BenchSupport.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,6 +39,9 @@ ChildRun RunChild(const std::vector<std::string>& command)
     const BenchClock::time_point start = BenchClock::now();
     const pid_t pid = fork();
     if (pid == 0) {
+        // Only the figures of the benchmark itself go to its output.
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
         execv(argv[0], argv.data());
         _exit(127);
     }
