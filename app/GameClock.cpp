@@ -4,6 +4,12 @@
 #include "platform/Panel.h"
 #include "platform/ProgressBar.h"
 #include "platform/RunTime.h"
+#include "platform/Timer.h"
+
+void TForm1::UpdateClock()
+{
+    Timer1->SetEnabled(Running && !Paused);
+}
 
 void TForm1::Timer1Timer(TObject*)
 {

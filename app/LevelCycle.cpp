@@ -17,6 +17,7 @@ void TForm1::NewGame()
     PairMatched = false;
     Paused = false;
     Running = true;
+    UpdateClock();
     Level = 0;
     PickCount = 0;
     StartLevel();
@@ -30,6 +31,7 @@ void TForm1::StartLevel()
     WordShowing = false;
     PairMatched = false;
     Paused = false;
+    UpdateClock();
     Hidden = false;
     // The bonus shows at once rather than at the next score change.
     Score = AddWrapping(Score, LevelBonus);
@@ -62,6 +64,7 @@ void TForm1::AbandonLevel(std::int32_t timeLeft)
         StepLength = StartingStepLength;
         Running = false;
         Paused = true;
+        UpdateClock();
         return;
     }
     Score = AddWrapping(Score, -LevelBonus);

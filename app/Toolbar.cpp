@@ -25,6 +25,7 @@ bool BeforeFirstGame(const TForm1& game)
 void TForm1::PauseGame()
 {
     Paused = true;
+    UpdateClock();
     if (!BeforeFirstGame(*this))
         PaintBoard();
 }
@@ -32,6 +33,7 @@ void TForm1::PauseGame()
 void TForm1::ResumeGame()
 {
     Paused = false;
+    UpdateClock();
     if (!Hidden && !BeforeFirstGame(*this))
         ShowAllWords();
 }
@@ -105,6 +107,7 @@ void TForm1::PauseMouseUp(TObject*, TMouseButton, TShiftState, int, int)
         PaintBoard();
     }
     Paused = true;
+    UpdateClock();
 }
 
 void TForm1::ContinueMouseDown(TObject*, TMouseButton, TShiftState, int, int)
@@ -116,6 +119,7 @@ void TForm1::ContinueMouseUp(TObject*, TMouseButton, TShiftState, int, int)
 {
     Continue->SetBevelOuter(TBevelCut::bvRaised);
     Paused = false;
+    UpdateClock();
 }
 
 void TForm1::HideAllButtonsMouseDown(TObject*, TMouseButton, TShiftState, int, int)

@@ -149,6 +149,7 @@ TForm1::TForm1()
     PickCount = 0;
     Paused = true;
     Running = false;
+    UpdateClock();
     Randomize();
     EnsureWordFiles();
 }

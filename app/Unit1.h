@@ -96,6 +96,9 @@ public:
     void PickSlot(int slot);
     void PlaceFocusRing(int slot);
     void MoveFocusRing(int columns, int rows);
+    // Runs Timer1 only while a game runs unpaused: the ticks it would deliver otherwise are
+    // ignored anyway, and an idle game should not wake the machine a hundred times a second.
+    void UpdateClock();
 
     // Event handlers.
     void Timer1Timer(TObject* Sender);

@@ -67,10 +67,19 @@ std::string LoadFileBytes(const std::string& fileName)
     QFile file(LocalName(fileName));
     if (!file.open(QIODevice::ReadOnly))
         throw FileOpenError(fileName);
-    const QByteArray bytes = file.readAll();
+    // Read straight into the result: word lists can be megabytes, and a copy through a
+    // QByteArray doubles that for nothing.
+    std::string bytes(static_cast<std::size_t>(file.size()), '\0');
+    const qint64 read = file.read(bytes.data(), file.size());
+    if (read < 0)
+        throw FileOpenError(fileName);
+    bytes.resize(static_cast<std::size_t>(read));
+    // A file that grew since, or one whose size the system does not know in advance.
+    const QByteArray rest = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw FileOpenError(fileName);
-    return bytes.toStdString();
+    bytes.append(rest.constData(), static_cast<std::size_t>(rest.size()));
+    return bytes;
 }
 
 void SaveFileBytes(const std::string& fileName, const std::string& bytes)

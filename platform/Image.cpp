@@ -5,6 +5,7 @@
 #include "platform/PictureButton.h"
 #include "platform/PlatformError.h"
 
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -16,16 +17,40 @@ TImage::TImage(QWidget* parent)
 
 void TImage::LoadPicture(const std::string& path)
 {
-    QImage loaded(QString::fromStdString(path));
-    if (loaded.isNull())
+    const QString name = QString::fromStdString(path);
+    // The header alone gives the size and shows that the picture can be read.
+    const QSize size = QImageReader(name).size();
+    if (!size.isValid())
         throw FileOpenError(path);
-    picture_ = loaded.convertToFormat(QImage::Format_RGB32);
-    resize(picture_.size());
+    picture_ = QImage();
+    pendingPicture_ = name;
+    resize(size);
     update();
+}
+
+void TImage::DecodePicture() const
+{
+    if (pendingPicture_.isEmpty())
+        return;
+    picture_ = QImage(pendingPicture_).convertToFormat(QImage::Format_RGB32);
+    pendingPicture_.clear();
+}
+
+TCanvas& TImage::Canvas()
+{
+    DecodePicture();
+    return canvas_;
+}
+
+const TCanvas& TImage::Canvas() const
+{
+    DecodePicture();
+    return canvas_;
 }
 
 void TImage::CreateSurface(int width, int height, TColor color)
 {
+    pendingPicture_.clear();
     picture_ = QImage(width, height, QImage::Format_RGB32);
     picture_.fill(ToQColor(color));
     update();
@@ -54,6 +79,7 @@ void TImage::SetFocusedButton(TPictureButton* button)
 
 void TImage::paintEvent(QPaintEvent*)
 {
+    DecodePicture();
     QPainter painter(this);
     painter.drawImage(rect(), picture_);
     if (focused_ == nullptr)

@@ -17,13 +17,15 @@ class TImage : public QWidget {
 public:
     explicit TImage(QWidget* parent);
 
-    // Takes the picture from a file or a compiled-in resource (":/name.png").
+    // Takes the picture from a file or a compiled-in resource (":/name.png"). The control takes
+    // the picture's size at once; the picture itself is decoded when it is first painted or drawn
+    // with, so a picture that a hidden window holds costs nothing until the window is shown.
     void LoadPicture(const std::string& path);
     // Gives the control an empty drawing surface of its own size.
     void CreateSurface(int width, int height, TColor color);
 
-    TCanvas& Canvas() { return canvas_; }
-    const TCanvas& Canvas() const { return canvas_; }
+    TCanvas& Canvas();
+    const TCanvas& Canvas() const;
     TRect ClientRect() const;
 
     TMouseEvent OnMouseUp;
@@ -41,7 +43,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QImage picture_;
+    void DecodePicture() const;
+
+    mutable QImage picture_;
+    // The picture still to be decoded; empty once it is.
+    mutable QString pendingPicture_;
     TCanvas canvas_;
     TPictureButton* focused_ = nullptr;
 };

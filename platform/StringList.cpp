@@ -3,6 +3,9 @@
 #include "platform/FileBytes.h"
 #include "platform/PlatformError.h"
 
+#include <algorithm>
+#include <string_view>
+
 const std::string& TStringList::Strings(int index) const
 {
     CheckIndex(index);
@@ -21,6 +24,15 @@ void TStringList::Delete(int index)
     lines_.erase(lines_.begin() + index);
 }
 
+void TStringList::DeleteRange(int index, int count)
+{
+    if (count == 0)
+        return;
+    CheckIndex(index);
+    CheckIndex(index + count - 1);
+    lines_.erase(lines_.begin() + index, lines_.begin() + index + count);
+}
+
 void TStringList::CheckIndex(int index) const
 {
     if (index < 0 || index >= Count())
@@ -35,27 +47,33 @@ void TStringList::LoadFromFile(const std::string& fileName)
 void TStringList::SetText(const std::string& bytes)
 {
     lines_.clear();
-    const std::string text = bytes.substr(0, bytes.find('\0'));
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string::npos) {
-            lines_.push_back(text.substr(start));
+    const std::string_view text = std::string_view(bytes).substr(0, bytes.find('\0'));
+    // Word lists run to hundreds of thousands of lines: one allocation for the list, not dozens.
+    lines_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    const auto isLineEnd = [](char c) { return c == '\r' || c == '\n'; };
+    auto start = text.begin();
+    while (start != text.end()) {
+        const auto end = std::find_if(start, text.end(), isLineEnd);
+        lines_.emplace_back(start, end);
+        if (end == text.end())
             break;
-        }
-        lines_.push_back(text.substr(start, end - start));
         start = end + 1;
-        if (text[end] == '\r' && start < text.size() && text[start] == '\n')
+        if (*end == '\r' && start != text.end() && *start == '\n')
             ++start;
     }
 }
 
 std::string TStringList::Text() const
 {
-    std::string text;
+    std::size_t length = 0;
+    for (const std::string& line : lines_)
+        length += line.size() + 2;
+    std::string text(length, '\0');
+    char* out = text.data();
     for (const std::string& line : lines_) {
-        text += line;
-        text += "\r\n";
+        out = std::copy(line.begin(), line.end(), out);
+        *out++ = '\r';
+        *out++ = '\n';
     }
     return text;
 }

@@ -12,9 +12,12 @@ public:
     const std::string& Strings(int index) const;
     void SetStrings(int index, std::string line);
     void Delete(int index);
+    // Deletes count lines from index on, moving the lines below up once.
+    void DeleteRange(int index, int count);
 
     void Append(std::string line) { lines_.push_back(std::move(line)); }
     void Clear() { lines_.clear(); }
+    const std::vector<std::string>& Lines() const { return lines_; }
 
     // Bytes as they are, no character set conversion. Lines end at CR LF, a lone CR or a
     // lone LF; a line end at the very end opens no empty line; the text ends at a NUL byte.

@@ -17,6 +17,8 @@ TTimer::TTimer(QObject* parent, int intervalMs)
 
 void TTimer::SetEnabled(bool enabled)
 {
+    if (enabled == timer_.isActive())
+        return;
     if (enabled)
         timer_.start();
     else

@@ -13,6 +13,7 @@ public:
 
     int Interval() const { return timer_.interval(); }
     bool Enabled() const { return timer_.isActive(); }
+    // Enabling a running timer leaves its ticks where they fall.
     void SetEnabled(bool enabled);
 
     // Runs under the application's guard on every tick.

@@ -10,6 +10,7 @@
 void TForm1::EndGame()
 {
     Running = false;
+    UpdateClock();
     PaintBoard();
     TStringList log;
     log.LoadFromFile(ScoreLogName);

@@ -45,21 +45,20 @@ std::optional<std::array<std::string, 3>> PendingSupply::TakeEntry()
         VerifyWordList(read, NewWordsList);
         lines_ = std::move(read);
     }
-    if (lines_->Count() < LeastSupplyLines)
+    if (lines_->Count() - 3 * taken_ < LeastSupplyLines)
         return std::nullopt;
     std::array<std::string, 3> entry;
-    for (std::string& line : entry) {
-        line = lines_->Strings(EntryLine(0));
-        lines_->Delete(EntryLine(0));
-    }
-    taken_ = true;
+    for (int i = 0; i < 3; ++i)
+        entry[static_cast<std::size_t>(i)] = lines_->Strings(EntryLine(taken_) + i);
+    ++taken_;
     return entry;
 }
 
 void PendingSupply::Write()
 {
-    if (!taken_)
+    if (taken_ == 0)
         return;
+    lines_->DeleteRange(EntryLine(0), 3 * taken_);
     replacedBytes_ = LoadFileBytes(NewWordsList);
     WriteWordList(*lines_, NewWordsList);
 }

@@ -46,7 +46,8 @@ public:
 
 private:
     std::optional<TStringList> lines_;
-    bool taken_ = false;
+    // Taken entries stay in lines_ until Write(), so that taking one moves no other line.
+    int taken_ = 0;
     std::optional<std::string> replacedBytes_;
 };
 

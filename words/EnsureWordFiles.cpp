@@ -27,7 +27,7 @@ void CreateMissingDataFiles(const std::string& directory, const TStringList& dem
         TStringList header;
         for (const std::string& line : NoticeLines())
             header.Append(line);
-        WriteWordList(std::move(header), supply);
+        WriteWordList(header, supply);
     }
 }
 

@@ -17,4 +17,4 @@ TStringList ReadWordList(const std::string& fileName);
 void VerifyWordList(TStringList& list, const std::string& fileName);
 
 // Writes the lines followed by a fresh check line, replacing the file.
-void WriteWordList(TStringList list, const std::string& fileName);
+void WriteWordList(const TStringList& list, const std::string& fileName);

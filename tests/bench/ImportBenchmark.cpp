@@ -1,30 +1,26 @@
-// Reports how long quillmere-words takes to import a large word pack: reading the pack alone,
-// and the whole import with the word list written and checked afterwards.
+// Times `quillmere-words import` of a large generated word pack and takes its peak memory,
+// against a plain read and safe write of the same pack by a program of the same build, each run
+// in a process of its own, runs interleaved.
 //
-//   word_pack_import_bench [entries]      (default 100000)
+//   word_pack_import_bench [entries] [runs]      (default 1000000 entries, 3 runs)
 
-#include "tools/words/WordsCommands.h"
-#include "tools/words/WordsTool.h"
-#include "words/WordPack.h"
+#include "BenchSupport.h"
+
+#include "platform/FileBytes.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
-#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double MillisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 // Words of 3 to 10 Cyrillic letters, a third of them with a stress mark, and English-like meanings.
 std::string GeneratedPack(int entries)
@@ -53,7 +49,13 @@ std::string GeneratedPack(int entries)
 
 int main(int argc, char* argv[])
 {
-    const int entries = argc > 1 ? std::atoi(argv[1]) : 100000;
+    // The baseline: this program run again to read the pack and replace a file with it safely.
+    if (argc == 4 && std::strcmp(argv[1], "--copy") == 0) {
+        SaveFileBytes(argv[3], LoadFileBytes(argv[2]));
+        return 0;
+    }
+    const int entries = argc > 1 ? std::atoi(argv[1]) : 1000000;
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
     QTemporaryDir dir;
     if (!dir.isValid() || !QDir::setCurrent(dir.path())) {
         std::fprintf(stderr, "cannot make a temporary directory\n");
@@ -61,27 +63,24 @@ int main(int argc, char* argv[])
     }
     const std::string pack = GeneratedPack(entries);
     std::ofstream("pack.tsv", std::ios::binary) << pack;
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
 
-    const Clock::time_point readStart = Clock::now();
-    const WordPack read = ReadWordPack(pack, {});
-    const double readMs = MillisecondsSince(readStart);
-
-    std::ostringstream out;
-    std::ostringstream err;
-    const Clock::time_point importStart = Clock::now();
-    const int importStatus = RunWordsTool({"import", "pack.tsv", "-o", "list.txt"}, out, err);
-    const double importMs = MillisecondsSince(importStart);
-
-    const Clock::time_point checkStart = Clock::now();
-    const int checkStatus = RunWordsTool({"check", "list.txt"}, out, err);
-    const double checkMs = MillisecondsSince(checkStart);
-
-    std::printf("pack: %d entries, %zu bytes; %zu read, %zu bad\n", entries, pack.size(), read.Entries.size(),
-                read.BadEntries.size());
-    std::printf("reading the pack:            %9.1f ms\n", readMs);
-    std::printf("import, list written:        %9.1f ms (status %d)\n", importMs, importStatus);
-    std::printf("check of the written list:   %9.1f ms (status %d)\n", checkMs, checkStatus);
-    if (importStatus != ExitPassed || checkStatus != ExitPassed)
-        std::fprintf(stderr, "%s", err.str().c_str());
-    return importStatus == ExitPassed && checkStatus == ExitPassed ? 0 : 1;
+    std::vector<double> importMs, importMiB, copyMs, copyMiB;
+    for (int run = 0; run < runs; ++run) {
+        const ChildRun import = RunChild({WORDS_TOOL, "import", "pack.tsv", "-o", "list.txt"});
+        const ChildRun copy = RunChild({self, "--copy", "pack.tsv", "copy.txt"});
+        if (import.ExitStatus != 0 || copy.ExitStatus != 0) {
+            std::fprintf(stderr, "a run failed: import %d, copy %d\n", import.ExitStatus, copy.ExitStatus);
+            return 1;
+        }
+        importMs.push_back(import.WallMs);
+        importMiB.push_back(import.PeakMiB);
+        copyMs.push_back(copy.WallMs);
+        copyMiB.push_back(copy.PeakMiB);
+    }
+    std::printf("pack: %d entries, %zu bytes; median of %d runs; baseline: the pack read and replaced safely\n",
+                entries, pack.size(), runs);
+    ReportRatio("import, time", Median(importMs), Median(copyMs), "ms");
+    ReportRatio("import, peak memory", Median(importMiB), Median(copyMiB), "MiB");
+    return 0;
 }

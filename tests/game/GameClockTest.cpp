@@ -3,8 +3,11 @@
 #include "platform/Application.h"
 #include "platform/Panel.h"
 #include "platform/ProgressBar.h"
+#include "platform/Timer.h"
 #include "platform/TrackBar.h"
 #include "windows/Unit2.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
 
 #include <functional>
 #include <limits>
@@ -154,21 +157,27 @@ TEST_F(GameClock, SecondPickRestartsTheDisplayTime)
     EXPECT_EQ(game->PickCount, 0);
 }
 
-class IdleClock;
+class ClockState;
 
-struct IdleCase {
+// A state of the game, and how to bring it about.
+struct StateCase {
     const char* Name;
-    std::function<void(IdleClock&)> Setup;
+    std::function<void(ClockState&)> Setup;
 };
-void PrintTo(const IdleCase& c, std::ostream* out)
+void PrintTo(const StateCase& c, std::ostream* out)
 {
     *out << c.Name;
 }
 
-class IdleClock : public GameDriver, public testing::WithParamInterface<IdleCase> {
+class ClockState : public GameDriver, public testing::WithParamInterface<StateCase> {
 public:
-    static std::vector<IdleCase> Cases();
+    // States in which the clock counts nothing.
+    static std::vector<StateCase> IdleCases();
+    // States in which a game runs unpaused.
+    static std::vector<StateCase> RunningCases();
 };
+class IdleClock : public ClockState { };
+class RunningClock : public ClockState { };
 
 // Ticks before the first game, while paused and after the time-out count nothing at all.
 TEST_P(IdleClock, TicksChangeNothing)
@@ -179,12 +188,19 @@ TEST_P(IdleClock, TicksChangeNothing)
     EXPECT_EQ(GameSnapshot::Of(*game), before);
 }
 
-std::vector<IdleCase> IdleClock::Cases()
+// A game that counts no ticks has no use for the timer, which would only wake the machine.
+TEST_P(IdleClock, TimerIsStopped)
+{
+    GetParam().Setup(*this);
+    EXPECT_FALSE(game->Timer1->Enabled());
+}
+
+std::vector<StateCase> ClockState::IdleCases()
 {
     return {
-        {"BeforeTheFirstGame", [](IdleClock&) {}},
+        {"BeforeTheFirstGame", [](ClockState&) {}},
         {"PausedInThePlayPhaseWithAWordShowing",
-         [](IdleClock& t) {
+         [](ClockState& t) {
              t.StartGame();
              t.BeginPlay();
              t.Tick(35);
@@ -193,24 +209,99 @@ std::vector<IdleCase> IdleClock::Cases()
              t.PauseCommand();
          }},
         {"PausedByHelpInTheStudyPhase",
-         [](IdleClock& t) {
+         [](ClockState& t) {
              t.StartGame();
              t.Tick(12);
              t.game->HelpMouseUp(t.game->Help, TMouseButton::mbLeft, 0, 5, 5);
          }},
         {"AfterTheTimeOutWithTheScoresClosed",
-         [](IdleClock& t) {
+         [](ClockState& t) {
              t.StartGame();
              t.LastTimeStepNext();
              t.Tick();
              ASSERT_FALSE(t.game->Running);
              t.game->ResumeGame();
          }},
+        {"AfterTheTimeOutWithTheScoresOpen",
+         [](ClockState& t) {
+             t.StartGame();
+             t.LastTimeStepNext();
+             t.Tick();
+             ASSERT_TRUE(GameOver->Visible());
+         }},
+        {"PausedByTheAlphabetChart",
+         [](ClockState& t) {
+             t.StartGame();
+             t.game->AlphaBMouseUp(t.game->AlphaB, TMouseButton::mbLeft, 0, 5, 5);
+         }},
+        {"PausedByTheScoresWindow",
+         [](ClockState& t) {
+             t.StartGame();
+             t.BeginPlay();
+             t.game->ScoresMouseUp(t.game->Scores, TMouseButton::mbLeft, 0, 5, 5);
+         }},
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(GameClock, IdleClock, testing::ValuesIn(IdleClock::Cases()),
-                         [](const testing::TestParamInfo<IdleCase>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(GameClock, IdleClock, testing::ValuesIn(ClockState::IdleCases()),
+                         [](const testing::TestParamInfo<StateCase>& info) { return std::string(info.param.Name); });
+
+// Whenever a game runs unpaused, the timer runs again, however the game was paused.
+TEST_P(RunningClock, TimerRuns)
+{
+    GetParam().Setup(*this);
+    ASSERT_TRUE(game->Running);
+    ASSERT_FALSE(game->Paused);
+    EXPECT_TRUE(game->Timer1->Enabled());
+}
+
+std::vector<StateCase> ClockState::RunningCases()
+{
+    return {
+        {"StudyPhase", [](ClockState& t) { t.StartGame(); }},
+        {"PlayPhase",
+         [](ClockState& t) {
+             t.StartGame();
+             t.BeginPlay();
+         }},
+        {"ContinueAfterPause",
+         [](ClockState& t) {
+             t.StartGame();
+             t.BeginPlay();
+             t.PauseCommand();
+             t.ContinueCommand();
+         }},
+        {"HelpClosed",
+         [](ClockState& t) {
+             t.StartGame();
+             t.game->HelpMouseUp(t.game->Help, TMouseButton::mbLeft, 0, 5, 5);
+             HelpView->Hide();
+         }},
+        {"AlphabetChartClosed",
+         [](ClockState& t) {
+             t.StartGame();
+             t.game->AlphaBMouseUp(t.game->AlphaB, TMouseButton::mbLeft, 0, 5, 5);
+             Alpha->Hide();
+         }},
+        {"ScoresClosed",
+         [](ClockState& t) {
+             t.StartGame();
+             t.game->ScoresMouseUp(t.game->Scores, TMouseButton::mbLeft, 0, 5, 5);
+             GameOver->Hide();
+         }},
+        {"NewGameAfterTheTimeOut",
+         [](ClockState& t) {
+             t.StartGame();
+             t.LastTimeStepNext();
+             t.Tick();
+             GameOver->Hide();
+             t.StartGame();
+         }},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(GameClock, RunningClock, testing::ValuesIn(ClockState::RunningCases()),
+                         [](const testing::TestParamInfo<StateCase>& info) { return std::string(info.param.Name); });
 
 // A pause keeps both counters where they stood: the word's display time goes on afterwards.
 TEST_F(GameClock, PausedDisplayTimeGoesOnAfterContinue)

@@ -19,7 +19,7 @@ void GameTest::SetUp()
     Application->CreateForm(NoWords);
     Application->CreateForm(WordFileDialog);
     game = Form1;
-    game->Timer1->SetEnabled(false);
+    game->Timer1->OnTimer = nullptr;
 }
 
 void GameTest::TearDown()

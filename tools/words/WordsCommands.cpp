@@ -135,7 +135,7 @@ int ImportInto(const ImportRequest& request, const WordPack& pack, std::ostream&
             << ". Nothing written. Import the words into the supply " << Quoted(NewWordsList) << ", or add more.\n";
         return ExitFailed;
     }
-    WriteWordList(std::move(list), request.List);
+    WriteWordList(list, request.List);
 
     out << Quoted(request.List) << " now holds " << EntriesText(total);
     if (request.Append)
