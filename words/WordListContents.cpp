@@ -1,13 +1,14 @@
 #include "words/WordListContents.h"
 
+#include "words/CountText.h"
 #include "words/WordListFile.h"
 
 std::optional<WordListContents> ReadWordListContents(const std::string& fileName, std::string& fault)
 {
     const TStringList list = ReadWordList(fileName);
     if (list.Count() < 4) {
-        fault = "\"" + fileName + "\" is not a word list: it holds " + std::to_string(list.Count())
-                + " lines, too few for the three notice lines and a check line.";
+        fault = "\"" + fileName + "\" is not a word list: it holds " + CountText(list.Count(), "line", "lines")
+                + ", too few for the three notice lines and a check line.";
         return std::nullopt;
     }
     WordListContents contents;
@@ -32,12 +33,17 @@ std::vector<std::string> TestFaults(const WordListContents& contents)
     return faults;
 }
 
+std::string LooseLinesText(const WordListContents& contents)
+{
+    return "last " + CountText(static_cast<std::int64_t>(contents.LooseLines), "line", "lines")
+           + " above the check line " + (contents.LooseLines == 1 ? "is" : "are") + " not a whole entry";
+}
+
 std::vector<std::string> AppendingFaults(const WordListContents& contents)
 {
     std::vector<std::string> faults = TestFaults(contents);
     if (contents.LooseLines > 0)
-        faults.push_back("its last " + std::to_string(contents.LooseLines)
-                         + " lines above the check line are not a whole entry");
+        faults.push_back("its " + LooseLinesText(contents));
     return faults;
 }
 

@@ -25,6 +25,9 @@ std::optional<WordListContents> ReadWordListContents(const std::string& fileName
 // Why the game's integrity tests refuse the list, one reason each; empty when they pass.
 std::vector<std::string> TestFaults(const WordListContents& contents);
 
+// "last 2 lines above the check line are not a whole entry", for lines after the last entry.
+std::string LooseLinesText(const WordListContents& contents);
+
 // The same, and lines after the last whole entry, which entries added after them would be
 // misread with.
 std::vector<std::string> AppendingFaults(const WordListContents& contents);

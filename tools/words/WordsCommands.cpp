@@ -166,9 +166,10 @@ void ReportSeenCounts(const WordListContents& contents, bool workingList, std::o
         std::int32_t count = 0;
         try {
             count = StrToInt(entry.SeenCount);
-        } catch (const ConvertError&) {
+        } catch (const ConvertError& error) {
             const std::string where = "line " + std::to_string(entry.Line + 2) + ": the seen-count \""
-                                      + entry.SeenCount + "\" is not a whole number";
+                                      + entry.SeenCount + "\" is "
+                                      + (error.OutOfRange() ? "out of range" : "not a whole number");
             if (workingList && !IsDealtPosition(position))
                 notes.push_back(where + ", but the entry is never dealt, so the game never reads it");
             else
@@ -314,8 +315,7 @@ int CheckList(const std::string& list, std::ostream& out, std::ostream& err)
     std::vector<std::string> faults = TestFaults(*contents);
     std::vector<std::string> notes;
     if (contents->LooseLines > 0)
-        notes.push_back("the last " + std::to_string(contents->LooseLines)
-                        + " lines above the check line are not a whole entry; the game never reads them");
+        notes.push_back("the " + LooseLinesText(*contents) + "; the game never reads them");
     std::ostringstream details;
     details << "check line test:  " << (contents->Tests.CheckPassed ? "passed" : "FAILED") << "\n";
     details << "notice line test: " << (contents->Tests.NoticePassed ? "passed" : "FAILED") << "\n";
