@@ -22,9 +22,9 @@ QString LocalName(const std::string& fileName)
 }
 
 // The new text waiting beside the file, wholly written and on the disk, not yet in its place.
-std::unique_ptr<QSaveFile> WrittenBeside(const FileReplacement& file)
+std::unique_ptr<QSaveFile> WrittenBeside(const std::string& fileName, const std::string& bytes)
 {
-    auto saved = std::make_unique<QSaveFile>(LocalName(file.FileName));
+    auto saved = std::make_unique<QSaveFile>(LocalName(fileName));
     // A folder that holds no new file but whose data files are writable (Qt falls back only when
     // the temporary file is refused for lack of permission) is written in place, as the game
     // always was; everywhere else the old file is replaced only once the new one is whole.
@@ -32,14 +32,13 @@ std::unique_ptr<QSaveFile> WrittenBeside(const FileReplacement& file)
     // Unbuffered, so that a full disk is met by the write itself and its reason is kept, even for
     // a file small enough to have waited in a buffer.
     if (!saved->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw FileWriteError(file.FileName, saved->errorString().toStdString());
+        throw FileWriteError(fileName, saved->errorString().toStdString());
     // A disk that fills part-way takes some bytes without complaint; only the next write meets the
     // full disk and gives its reason.
-    const std::string& bytes = file.Bytes;
     for (std::size_t written = 0; written < bytes.size();) {
         const qint64 count = saved->write(bytes.data() + written, static_cast<qint64>(bytes.size() - written));
         if (count <= 0)
-            throw FileWriteError(file.FileName, saved->errorString().toStdString());
+            throw FileWriteError(fileName, saved->errorString().toStdString());
         written += static_cast<std::size_t>(count);
     }
     // commit() syncs too, but overlooks a failure and would put a file the disk has not taken in
@@ -47,7 +46,7 @@ std::unique_ptr<QSaveFile> WrittenBeside(const FileReplacement& file)
     if (fdatasync(saved->handle()) != 0) {
         const std::string reason = std::generic_category().message(errno);
         saved->cancelWriting();
-        throw FileWriteError(file.FileName, reason);
+        throw FileWriteError(fileName, reason);
     }
     return saved;
 }
@@ -84,14 +83,17 @@ std::string LoadFileBytes(const std::string& fileName)
 
 void SaveFileBytes(const std::string& fileName, const std::string& bytes)
 {
-    SaveFilesTogether({{fileName, bytes}});
+    // Not through SaveFilesTogether, whose list would hold a copy of a text of many megabytes.
+    const auto written = WrittenBeside(fileName, bytes);
+    if (!written->commit())
+        throw FileWriteError(fileName, written->errorString().toStdString());
 }
 
 void SaveFilesTogether(const std::vector<FileReplacement>& files)
 {
     std::vector<std::unique_ptr<QSaveFile>> written;
     for (const FileReplacement& file : files)
-        written.push_back(WrittenBeside(file));
+        written.push_back(WrittenBeside(file.FileName, file.Bytes));
     // Only a file replaced before another can need its old bytes back.
     std::vector<std::optional<std::string>> oldBytes;
     for (const FileReplacement& file : files) {

@@ -60,6 +60,9 @@ constexpr std::array<Composition, 25> Compositions = {{
 
 std::optional<char32_t> Compose(char32_t base, char32_t mark)
 {
+    // Every mark composed is a combining diacritic; most characters are followed by none.
+    if (mark < 0x0300 || mark > 0x036F)
+        return std::nullopt;
     for (const Composition& c : Compositions) {
         if (c.Base == base && c.Mark == mark)
             return c.Composed;
@@ -67,24 +70,50 @@ std::optional<char32_t> Compose(char32_t base, char32_t mark)
     return std::nullopt;
 }
 
-const std::unordered_map<std::string_view, std::uint8_t>& CodesByText()
-{
-    static const auto codes = [] {
-        std::unordered_map<std::string_view, std::uint8_t> map;
-        for (unsigned code = FirstGlyphCode; code <= LastGlyphCode; ++code)
-            map.emplace(GlyphText(static_cast<std::uint8_t>(code)), static_cast<std::uint8_t>(code));
-        return map;
-    }();
-    return codes;
-}
+// Glyph codes by the character they show, a stressed vowel by its letter. Encoding a large word
+// pack looks up every character, so the Latin and Cyrillic ones are found by index.
+class CodeTable {
+public:
+    CodeTable()
+    {
+        for (unsigned code = FirstGlyphCode; code <= LastGlyphCode; ++code) {
+            const std::string_view text = GlyphText(static_cast<std::uint8_t>(code));
+            const auto letter = DecodeUtf8(text, 0);
+            const bool stressed = letter->Length < text.size();
+            if (letter->CodePoint < IndexedLimit)
+                indexed_[stressed][letter->CodePoint] = static_cast<std::uint8_t>(code);
+            else
+                others_.emplace(Key(letter->CodePoint, stressed), static_cast<std::uint8_t>(code));
+        }
+    }
 
-std::optional<std::uint8_t> CodeOf(const std::string& text)
+    std::optional<std::uint8_t> Find(char32_t letter, bool stressed) const
+    {
+        if (letter < IndexedLimit) {
+            // No glyph has code 0, so it stands for none.
+            const std::uint8_t code = indexed_[stressed][letter];
+            return code == 0 ? std::nullopt : std::optional(code);
+        }
+        const auto found = others_.find(Key(letter, stressed));
+        return found == others_.end() ? std::nullopt : std::optional(found->second);
+    }
+
+private:
+    static constexpr char32_t IndexedLimit = 0x0500;
+
+    static std::uint64_t Key(char32_t letter, bool stressed)
+    {
+        return (std::uint64_t{letter} << 1) | (stressed ? 1u : 0u);
+    }
+
+    std::array<std::array<std::uint8_t, IndexedLimit>, 2> indexed_{};
+    std::unordered_map<std::uint64_t, std::uint8_t> others_;
+};
+
+const CodeTable& Codes()
 {
-    const auto& codes = CodesByText();
-    const auto found = codes.find(text);
-    if (found == codes.end())
-        return std::nullopt;
-    return found->second;
+    static const CodeTable codes;
+    return codes;
 }
 
 } // namespace
@@ -130,26 +159,28 @@ GlyphEncoding EncodeGlyphs(std::string_view utf8)
         }
         char32_t codePoint = first->CodePoint;
         pos += first->Length;
-        while (pos < utf8.size()) {
-            const auto mark = DecodeUtf8(utf8, pos);
-            const auto composed = mark ? Compose(codePoint, mark->CodePoint) : std::nullopt;
+        // A mark is never ASCII, so ASCII that follows need not be decoded here.
+        const auto markAt = [utf8](std::size_t at) {
+            return at < utf8.size() && static_cast<unsigned char>(utf8[at]) >= 0x80 ? DecodeUtf8(utf8, at)
+                                                                                    : std::nullopt;
+        };
+        auto mark = markAt(pos);
+        while (mark) {
+            const auto composed = Compose(codePoint, mark->CodePoint);
             if (!composed)
                 break;
             codePoint = *composed;
             pos += mark->Length;
+            mark = markAt(pos);
         }
-        const std::string letter = EncodeUtf8(codePoint);
         std::optional<std::uint8_t> code;
-        if (pos < utf8.size()) {
-            const auto next = DecodeUtf8(utf8, pos);
-            if (next && next->CodePoint == CombiningAcute) {
-                code = CodeOf(letter + EncodeUtf8(CombiningAcute));
-                if (code)
-                    pos += next->Length;
-            }
+        if (mark && mark->CodePoint == CombiningAcute) {
+            code = Codes().Find(codePoint, true);
+            if (code)
+                pos += mark->Length;
         }
         if (!code)
-            code = CodeOf(letter);
+            code = Codes().Find(codePoint, false);
         if (!code) {
             result.Bytes.clear();
             result.Fault = UnencodableCharacter{start, position, codePoint, std::string(utf8.substr(start, pos - start))};

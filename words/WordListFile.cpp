@@ -30,8 +30,13 @@ void VerifyWordList(TStringList& list, const std::string& fileName)
 
 void WriteWordList(const TStringList& list, const std::string& fileName)
 {
-    std::string text = list.Text();
-    text += CheckValue(WrittenLength(list.Lines()));
+    WriteWordListText(list.Text(), fileName);
+}
+
+void WriteWordListText(std::string text, const std::string& fileName)
+{
+    // The check's length wraps to 32 bits, as WrittenLength counts it.
+    text += CheckValue(static_cast<std::int32_t>(static_cast<std::uint32_t>(text.size())));
     text += "\r\n";
     SaveFileBytes(fileName, text);
 }

@@ -18,3 +18,7 @@ void VerifyWordList(TStringList& list, const std::string& fileName);
 
 // Writes the lines followed by a fresh check line, replacing the file.
 void WriteWordList(const TStringList& list, const std::string& fileName);
+
+// The same for lines already joined, each followed by CR LF, as TStringList::Text joins them:
+// a list too large to hold line by line.
+void WriteWordListText(std::string text, const std::string& fileName);

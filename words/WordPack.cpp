@@ -67,7 +67,7 @@ std::string UnreadColumn(const PackRecord& record, const ChosenColumns& columns,
         return {};
     const std::size_t read = static_cast<std::size_t>(std::max(columns.Word, columns.Meaning));
     for (std::size_t column = read + 1; column <= record.Fields.size(); ++column) {
-        const std::string& field = record.Fields[column - 1];
+        const std::string_view field = record.Fields[column - 1];
         if (!(html ? HtmlFieldText(field) : PlainFieldText(field)).empty())
             return std::to_string(record.Fields.size()) + " fields, but only the word (column "
                    + std::to_string(columns.Word) + ") and the meaning (column " + std::to_string(columns.Meaning)
@@ -107,33 +107,34 @@ std::string PackField(const std::string& text, bool firstOfLine)
 
 } // namespace
 
-WordPack ReadWordPack(std::string_view utf8, const PackColumns& columns)
+WordPack ReadWordPack(std::string_view utf8, const PackColumns& columns,
+                      const std::function<void(PackEntry&&)>& onEntry)
 {
     WordPack pack;
-    PackTable table = ReadPackTable(utf8);
+    const PackTable table = ReadPackTable(utf8);
     if (table.Fault) {
-        pack.Fault = std::move(table.Fault);
+        pack.Fault = table.Fault;
         return pack;
     }
     const ChosenColumns chosen = ChooseColumns(columns, table.Layout);
     const auto fieldText = [&table](const PackRecord& record, int column) {
-        const std::string& field = record.Fields[static_cast<std::size_t>(column - 1)];
+        const std::string_view field = record.Fields[static_cast<std::size_t>(column - 1)];
         return table.Layout.Html ? HtmlFieldText(field) : PlainFieldText(field);
     };
 
-    for (const PackRecord& record : table.Records) {
+    ForEachPackRecord(table, [&](const PackRecord& record) {
         if (std::string missing = MissingColumn(record, chosen); !missing.empty()) {
             pack.BadEntries.push_back({record.Line, std::move(missing)});
-            continue;
+            return;
         }
         if (std::string unread = UnreadColumn(record, chosen, table.Layout.Html); !unread.empty()) {
             pack.BadEntries.push_back({record.Line, std::move(unread)});
-            continue;
+            return;
         }
         ConvertedEntry converted = ConvertEntry(fieldText(record, chosen.Word), fieldText(record, chosen.Meaning));
         if (!converted.Fault.empty()) {
             pack.BadEntries.push_back({record.Line, std::move(converted.Fault)});
-            continue;
+            return;
         }
         PackEntry entry{record.Line, std::move(converted.Entry)};
         if (chosen.SeenCount) {
@@ -142,12 +143,20 @@ WordPack ReadWordPack(std::string_view utf8, const PackColumns& columns)
             if (!count) {
                 pack.BadEntries.push_back(
                     {record.Line, "seen-count \"" + text + "\" is not a whole number from 0 to 2147483647"});
-                continue;
+                return;
             }
             entry.SeenCount = *count;
         }
-        pack.Entries.push_back(std::move(entry));
-    }
+        onEntry(std::move(entry));
+    });
+    return pack;
+}
+
+WordPack ReadWordPack(std::string_view utf8, const PackColumns& columns)
+{
+    std::vector<PackEntry> entries;
+    WordPack pack = ReadWordPack(utf8, columns, [&entries](PackEntry&& entry) { entries.push_back(std::move(entry)); });
+    pack.Entries = std::move(entries);
     return pack;
 }
 

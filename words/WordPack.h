@@ -3,6 +3,7 @@
 #include "words/EntryConversion.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,11 @@ struct WordPack {
 // (PlainFieldText, or HtmlFieldText under "#html:true") and converted by ConvertEntry; a
 // seen-count must be a whole number from 0 up, and an empty one counts as 0.
 WordPack ReadWordPack(std::string_view utf8, const PackColumns& columns);
+
+// The same, handing each entry to onEntry in order instead of keeping it, for packs too large to
+// hold as entries: the result's Entries stay empty. A text with a Fault hands over no entry.
+WordPack ReadWordPack(std::string_view utf8, const PackColumns& columns,
+                      const std::function<void(PackEntry&&)>& onEntry);
 
 struct PackTextOptions {
     // A third column with the seen-count.

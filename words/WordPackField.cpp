@@ -47,6 +47,14 @@ bool IsAsciiSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
+// The bytes of the white space character at pos, or 0 when there is none.
+std::size_t BlankLength(std::string_view text, std::size_t pos)
+{
+    if (IsAsciiSpace(text[pos]))
+        return 1;
+    return text.substr(pos).starts_with(NoBreakSpace) ? NoBreakSpace.size() : 0;
+}
+
 bool IsAsciiLetter(char c)
 {
     return std::isalpha(static_cast<unsigned char>(c)) != 0;
@@ -192,12 +200,7 @@ std::string PlainFieldText(std::string_view field)
     bool pendingBlank = false;
     std::size_t pos = 0;
     while (pos < field.size()) {
-        std::size_t length = 0;
-        if (IsAsciiSpace(field[pos]))
-            length = 1;
-        else if (field.substr(pos).starts_with(NoBreakSpace))
-            length = NoBreakSpace.size();
-        if (length) {
+        if (const std::size_t length = BlankLength(field, pos)) {
             pendingBlank = !out.empty();
             pos += length;
             continue;
@@ -205,9 +208,12 @@ std::string PlainFieldText(std::string_view field)
         if (pendingBlank)
             out += ' ';
         pendingBlank = false;
+        // Every look-alike starts with a byte beyond ASCII.
         const std::string_view rest = field.substr(pos);
-        const auto lookAlike = std::find_if(LookAlikes.begin(), LookAlikes.end(),
-                                            [rest](const LookAlike& l) { return rest.starts_with(l.Text); });
+        const auto lookAlike = static_cast<unsigned char>(rest.front()) < 0x80
+                                   ? LookAlikes.end()
+                                   : std::find_if(LookAlikes.begin(), LookAlikes.end(),
+                                                  [rest](const LookAlike& l) { return rest.starts_with(l.Text); });
         if (lookAlike != LookAlikes.end()) {
             out += lookAlike->Glyph;
             pos += lookAlike->Text.size();
@@ -217,6 +223,18 @@ std::string PlainFieldText(std::string_view field)
         ++pos;
     }
     return out;
+}
+
+bool IsBlankField(std::string_view field)
+{
+    std::size_t pos = 0;
+    while (pos < field.size()) {
+        const std::size_t length = BlankLength(field, pos);
+        if (length == 0)
+            return false;
+        pos += length;
+    }
+    return true;
 }
 
 std::string HtmlFieldText(std::string_view field)

@@ -104,105 +104,178 @@ std::optional<std::string> ApplyHeader(std::string_view line, PackLayout& layout
 
 bool IsBlank(const PackRecord& record)
 {
-    return std::all_of(record.Fields.begin(), record.Fields.end(),
-                       [](const std::string& field) { return PlainFieldText(field).empty(); });
+    return std::all_of(record.Fields.begin(), record.Fields.end(), IsBlankField);
 }
 
-struct Split {
-    std::vector<PackRecord> Records;
+// Splits text at one separator into records, one at a time, keeping only the record at hand.
+class RecordSplitter {
+public:
+    RecordSplitter(std::string_view text, std::size_t firstLine, char separator)
+        : text_(text), line_(firstLine), separator_(separator)
+    {
+    }
+
+    // Reads the next record that is not blank; false at the end of the text or at a fault.
+    bool Next()
+    {
+        while (pos_ < text_.size() && ReadRecord()) {
+            if (!IsBlank(record_))
+                return true;
+        }
+        return false;
+    }
+
+    const PackRecord& Record() const { return record_; }
+    const std::optional<EntryFault>& Fault() const { return fault_; }
+    // Fields read so far that open with a quote and are closed by one.
+    std::size_t QuotedFields() const { return quotedFields_; }
+
+private:
+    // A field that undoing its quotes changed, held in unquoted_.
+    struct UnquotedField {
+        std::size_t Index;
+        std::size_t Offset;
+        std::size_t Length;
+    };
+
+    bool ReadRecord()
+    {
+        record_.Line = line_;
+        record_.Fields.clear();
+        unquoted_.clear();
+        unquotedFields_.clear();
+        while (true) {
+            // A quote after blanks still opens a quoted field: "a, "b, c"" is two fields.
+            std::size_t quote = pos_;
+            while (quote < text_.size() && (text_[quote] == ' ' || text_[quote] == '\t') && text_[quote] != separator_)
+                ++quote;
+            if (quote < text_.size() && text_[quote] == '"') {
+                if (!ReadQuotedField(quote + 1))
+                    return false;
+            } else {
+                const std::size_t end = FieldEnd(pos_);
+                record_.Fields.push_back(text_.substr(pos_, end - pos_));
+                pos_ = end;
+            }
+            if (pos_ < text_.size() && text_[pos_] == separator_) {
+                ++pos_;
+                continue;
+            }
+            if (pos_ < text_.size())
+                pos_ = PastLineEnd(text_, pos_);
+            ++line_;
+            break;
+        }
+        for (const UnquotedField& field : unquotedFields_)
+            record_.Fields[field.Index] = std::string_view(unquoted_).substr(field.Offset, field.Length);
+        return true;
+    }
+
+    // Where the field text from pos on ends: at the separator, a line end or the end of the text.
+    std::size_t FieldEnd(std::size_t pos) const
+    {
+        const auto end = std::find_if(text_.begin() + static_cast<std::ptrdiff_t>(pos), text_.end(),
+                                      [this](char c) { return c == separator_ || c == '\r' || c == '\n'; });
+        return static_cast<std::size_t>(end - text_.begin());
+    }
+
+    bool ReadQuotedField(std::size_t open)
+    {
+        ++quotedFields_;
+        pos_ = open;
+        std::size_t close = open;
+        bool doubledQuotes = false;
+        while (true) {
+            close = text_.find('"', pos_);
+            if (close == std::string_view::npos) {
+                fault_ = EntryFault{record_.Line, "a quoted field is never closed"};
+                return false;
+            }
+            line_ += LineBreaksIn(text_.substr(pos_, close - pos_));
+            pos_ = close + 1;
+            if (pos_ >= text_.size() || text_[pos_] != '"')
+                break;
+            doubledQuotes = true;
+            ++pos_;
+        }
+        // Text after a closing quote is kept as written, as spreadsheets do.
+        const std::size_t end = FieldEnd(pos_);
+        if (!doubledQuotes && end == pos_) {
+            record_.Fields.push_back(text_.substr(open, close - open));
+            return true;
+        }
+        const std::size_t offset = unquoted_.size();
+        for (std::size_t i = open; i < close; ++i) {
+            unquoted_ += text_[i];
+            // Every quote inside is the first of a doubled pair.
+            if (text_[i] == '"')
+                ++i;
+        }
+        unquoted_ += text_.substr(pos_, end - pos_);
+        unquotedFields_.push_back({record_.Fields.size(), offset, unquoted_.size() - offset});
+        record_.Fields.emplace_back();
+        pos_ = end;
+        return true;
+    }
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    std::size_t line_;
+    char separator_;
+    PackRecord record_;
+    std::string unquoted_;
+    std::vector<UnquotedField> unquotedFields_;
+    std::optional<EntryFault> fault_;
+    std::size_t quotedFields_ = 0;
+};
+
+struct SplitRecordCount {
+    std::size_t Line = 0;
+    std::size_t Fields = 0;
+};
+
+// What splitting the text at one separator gives, counted without keeping the records.
+struct SplitSurvey {
     std::optional<EntryFault> Fault;
     // Fields that open with a quote and are closed by one.
     std::size_t QuotedFields = 0;
+    std::optional<std::size_t> FirstRecordLine;
+    std::size_t RecordsWithTwoFields = 0;
+    // The first record of two or more fields, and the first such record with another number of
+    // fields. A record of one field holds no separator, and is reported on its own as too short.
+    std::optional<SplitRecordCount> FirstSplit;
+    std::optional<SplitRecordCount> FirstDiffering;
+    // Records whose first field, the word, holds one of the other separators: a sign that the
+    // text was split at the wrong one.
+    std::size_t WordsHoldingAnotherSeparator = 0;
+
+    // Every record that the separator splits at all has the same number of fields.
+    bool SplitsAlike() const { return !Fault && FirstSplit && !FirstDiffering; }
 };
 
-Split SplitRecords(std::string_view text, std::size_t firstLine, char separator)
+SplitSurvey SurveySplit(std::string_view text, std::size_t firstLine, char separator)
 {
-    const char delimiters[] = {separator, '\r', '\n'};
-    const std::string_view fieldEnds(delimiters, sizeof delimiters);
-    Split split;
-    std::size_t pos = 0;
-    std::size_t line = firstLine;
-    while (pos < text.size()) {
-        PackRecord record{line, {}};
-        while (true) {
-            std::string field;
-            // A quote after blanks still opens a quoted field: "a, "b, c"" is two fields.
-            std::size_t quote = pos;
-            while (quote < text.size() && (text[quote] == ' ' || text[quote] == '\t') && text[quote] != separator)
-                ++quote;
-            if (quote < text.size() && text[quote] == '"') {
-                pos = quote;
-                ++pos;
-                ++split.QuotedFields;
-                while (true) {
-                    const std::size_t quote = text.find('"', pos);
-                    if (quote == std::string_view::npos) {
-                        split.Records.clear();
-                        split.Fault = EntryFault{record.Line, "a quoted field is never closed"};
-                        return split;
-                    }
-                    const std::string_view part = text.substr(pos, quote - pos);
-                    field += part;
-                    line += LineBreaksIn(part);
-                    pos = quote + 1;
-                    if (pos >= text.size() || text[pos] != '"')
-                        break;
-                    field += '"';
-                    ++pos;
-                }
-            }
-            // Text after a closing quote is kept as written, as spreadsheets do.
-            const std::size_t end = std::min(text.find_first_of(fieldEnds, pos), text.size());
-            field += text.substr(pos, end - pos);
-            record.Fields.push_back(std::move(field));
-            pos = end;
-            if (pos < text.size() && text[pos] == separator) {
-                ++pos;
-                continue;
-            }
-            if (pos < text.size())
-                pos = PastLineEnd(text, pos);
-            ++line;
-            break;
-        }
-        if (!IsBlank(record))
-            split.Records.push_back(std::move(record));
-    }
-    return split;
-}
-
-// The number of fields of every record that the separator splits at all, at least two; nothing
-// when the records differ or none is split. A record of one field holds no separator, and is
-// reported on its own as too short.
-std::optional<std::size_t> SplitFieldCount(const Split& split)
-{
-    std::optional<std::size_t> count;
-    for (const PackRecord& record : split.Records) {
+    SplitSurvey survey;
+    RecordSplitter splitter(text, firstLine, separator);
+    while (splitter.Next()) {
+        const PackRecord& record = splitter.Record();
+        if (!survey.FirstRecordLine)
+            survey.FirstRecordLine = record.Line;
+        const std::string_view word = record.Fields.front();
+        if (std::any_of(DetectedSeparators.begin(), DetectedSeparators.end(),
+                        [&](char other) { return other != separator && word.find(other) != std::string_view::npos; }))
+            ++survey.WordsHoldingAnotherSeparator;
         if (record.Fields.size() < 2)
             continue;
-        if (count && *count != record.Fields.size())
-            return std::nullopt;
-        count = record.Fields.size();
+        ++survey.RecordsWithTwoFields;
+        if (!survey.FirstSplit)
+            survey.FirstSplit = SplitRecordCount{record.Line, record.Fields.size()};
+        else if (!survey.FirstDiffering && record.Fields.size() != survey.FirstSplit->Fields)
+            survey.FirstDiffering = SplitRecordCount{record.Line, record.Fields.size()};
     }
-    return split.Fault ? std::nullopt : count;
-}
-
-std::size_t RecordsWithTwoFields(const Split& split)
-{
-    return static_cast<std::size_t>(std::count_if(split.Records.begin(), split.Records.end(),
-                                                  [](const PackRecord& record) { return record.Fields.size() >= 2; }));
-}
-
-// Records whose first field, the word, holds one of the other separators: a sign that the text
-// was split at the wrong one.
-std::size_t WordsHoldingAnotherSeparator(const Split& split, char separator)
-{
-    return static_cast<std::size_t>(
-        std::count_if(split.Records.begin(), split.Records.end(), [separator](const PackRecord& record) {
-            return std::any_of(DetectedSeparators.begin(), DetectedSeparators.end(), [&](char other) {
-                return other != separator && record.Fields.front().find(other) != std::string::npos;
-            });
-        }));
+    survey.Fault = splitter.Fault();
+    survey.QuotedFields = splitter.QuotedFields();
+    return survey;
 }
 
 std::string SeparatorName(char separator)
@@ -215,23 +288,17 @@ std::string SeparatorName(char separator)
 }
 
 // Why the separator that splits the most records does not split them all alike.
-EntryFault Inconsistency(const Split& split, char separator)
+EntryFault Inconsistency(const SplitSurvey& survey, char separator)
 {
-    const PackRecord* first = nullptr;
-    for (const PackRecord& record : split.Records) {
-        if (record.Fields.size() < 2)
-            continue;
-        if (first == nullptr) {
-            first = &record;
-        } else if (record.Fields.size() != first->Fields.size()) {
-            return {record.Line, "no separator splits every line alike: split at " + SeparatorName(separator)
-                                     + ", this line has " + std::to_string(record.Fields.size())
-                                     + " fields where line " + std::to_string(first->Line) + " has "
-                                     + std::to_string(first->Fields.size())
-                                     + "; quote a field that holds the separator"};
-        }
+    if (survey.FirstSplit && survey.FirstDiffering) {
+        const SplitRecordCount& first = *survey.FirstSplit;
+        const SplitRecordCount& differing = *survey.FirstDiffering;
+        return {differing.Line, "no separator splits every line alike: split at " + SeparatorName(separator)
+                                    + ", this line has " + std::to_string(differing.Fields) + " fields where line "
+                                    + std::to_string(first.Line) + " has " + std::to_string(first.Fields)
+                                    + "; quote a field that holds the separator"};
     }
-    return {split.Records.empty() ? 1 : split.Records.front().Line, "no separator splits every line alike"};
+    return {survey.FirstRecordLine.value_or(1), "no separator splits every line alike"};
 }
 
 // A tab whenever it splits every record alike: it is the least likely to stand inside a word or
@@ -240,44 +307,41 @@ EntryFault Inconsistency(const Split& split, char separator)
 // the semicolon as well as at the comma), and then the one that leaves the other out of the words.
 // When none does, the text is refused at the first line that breaks the pattern; when none
 // splits any line, every record is reported as too short.
-std::pair<char, Split> DetectSeparator(std::string_view text, std::size_t firstLine)
+std::pair<char, std::optional<EntryFault>> DetectSeparator(std::string_view text, std::size_t firstLine)
 {
-    std::optional<std::pair<char, Split>> consistent;
-    std::optional<std::pair<char, Split>> mostPairs;
-    std::optional<std::pair<char, Split>> unclosed;
+    std::optional<std::pair<char, SplitSurvey>> consistent;
+    std::optional<std::pair<char, SplitSurvey>> mostPairs;
+    std::optional<std::pair<char, SplitSurvey>> unclosed;
     for (const char separator : DetectedSeparators) {
-        Split split = SplitRecords(text, firstLine, separator);
-        if (SplitFieldCount(split)) {
+        SplitSurvey survey = SurveySplit(text, firstLine, separator);
+        if (survey.SplitsAlike()) {
             if (separator == '\t')
-                return {separator, std::move(split)};
-            const bool better
-                = !consistent || split.QuotedFields > consistent->second.QuotedFields
-                  || (split.QuotedFields == consistent->second.QuotedFields
-                      && WordsHoldingAnotherSeparator(split, separator)
-                             < WordsHoldingAnotherSeparator(consistent->second, consistent->first));
+                return {separator, std::nullopt};
+            const bool better = !consistent || survey.QuotedFields > consistent->second.QuotedFields
+                                || (survey.QuotedFields == consistent->second.QuotedFields
+                                    && survey.WordsHoldingAnotherSeparator
+                                           < consistent->second.WordsHoldingAnotherSeparator);
             if (better)
-                consistent.emplace(separator, std::move(split));
+                consistent.emplace(separator, std::move(survey));
             continue;
         }
-        if (split.Fault && !unclosed) {
-            unclosed.emplace(separator, std::move(split));
+        if (survey.Fault && !unclosed) {
+            unclosed.emplace(separator, std::move(survey));
             continue;
         }
-        if (!split.Fault && (!mostPairs || RecordsWithTwoFields(split) > RecordsWithTwoFields(mostPairs->second)))
-            mostPairs.emplace(separator, std::move(split));
+        if (!survey.Fault && (!mostPairs || survey.RecordsWithTwoFields > mostPairs->second.RecordsWithTwoFields))
+            mostPairs.emplace(separator, std::move(survey));
     }
     if (consistent)
-        return std::move(*consistent);
+        return {consistent->first, std::nullopt};
     // A quote that opens a field and is never closed explains the text better than lines that
     // no separator splits.
-    if (unclosed && (!mostPairs || RecordsWithTwoFields(mostPairs->second) == 0))
-        return std::move(*unclosed);
-    auto& [separator, split] = *mostPairs;
-    if (RecordsWithTwoFields(split) > 0) {
-        split.Fault = Inconsistency(split, separator);
-        split.Records.clear();
-    }
-    return std::move(*mostPairs);
+    if (unclosed && (!mostPairs || mostPairs->second.RecordsWithTwoFields == 0))
+        return {unclosed->first, unclosed->second.Fault};
+    const auto& [separator, survey] = *mostPairs;
+    if (survey.RecordsWithTwoFields > 0)
+        return {separator, Inconsistency(survey, separator)};
+    return {separator, std::nullopt};
 }
 
 } // namespace
@@ -301,13 +365,18 @@ PackTable ReadPackTable(std::string_view utf8)
         ++line;
     }
 
-    const std::string_view data = utf8.substr(pos);
-    Split split;
+    table.Data = utf8.substr(pos);
+    table.FirstLine = line;
     if (separatorGiven)
-        split = SplitRecords(data, line, table.Layout.Separator);
+        table.Fault = SurveySplit(table.Data, line, table.Layout.Separator).Fault;
     else
-        std::tie(table.Layout.Separator, split) = DetectSeparator(data, line);
-    table.Records = std::move(split.Records);
-    table.Fault = std::move(split.Fault);
+        std::tie(table.Layout.Separator, table.Fault) = DetectSeparator(table.Data, line);
     return table;
+}
+
+void ForEachPackRecord(const PackTable& table, const std::function<void(const PackRecord&)>& onRecord)
+{
+    RecordSplitter splitter(table.Data, table.FirstLine, table.Layout.Separator);
+    while (splitter.Next())
+        onRecord(splitter.Record());
 }

@@ -3,6 +3,7 @@
 #include "words/EntryConversion.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,25 +23,33 @@ struct PackLayout {
 struct PackRecord {
     // The line the record starts on, counted from 1 over the whole text, header lines included.
     std::size_t Line = 0;
-    // As written, unquoted; not yet cleaned up.
-    std::vector<std::string> Fields;
+    // As written, unquoted; not yet cleaned up. They view the pack text, or the reader's own
+    // buffer where undoing the quotes changed a field, and last only until the next record.
+    std::vector<std::string_view> Fields;
 };
 
 struct PackTable {
     PackLayout Layout;
-    // Blank records (empty lines, lines of empty fields) are left out.
-    std::vector<PackRecord> Records;
+    // The text below the header lines, viewing the text given to ReadPackTable.
+    std::string_view Data;
+    // The line Data starts on, counted from 1.
+    std::size_t FirstLine = 1;
     // A fault that spoils the whole text, such as an unknown header value or a quoted field that
-    // is never closed; Records is then empty.
+    // is never closed; no record is read then.
     std::optional<EntryFault> Fault;
 };
 
-// Splits UTF-8 text (a byte order mark and CR LF, LF or CR line ends allowed) into records.
-// Leading lines starting with '#' are header lines of a flashcard export: "#key:value", or a
-// comment when they hold no colon; "#separator:", "#html:" and "#guid/notetype/deck/tags
-// column:" are obeyed and other keys ignored. Fields may be quoted with '"' ("" for a quote
-// inside, blanks before the opening quote allowed), whatever the separator. Without a
-// "#separator:" line the separator is the tab, comma or semicolon that gives every record it
-// splits the same number of fields (see DetectSeparator); a text that none splits alike is refused
-// at the first line that breaks the pattern.
+// Reads the layout of UTF-8 text (a byte order mark and CR LF, LF or CR line ends allowed) and
+// checks that it splits into records. Leading lines starting with '#' are header lines of a
+// flashcard export: "#key:value", or a comment when they hold no colon; "#separator:", "#html:"
+// and "#guid/notetype/deck/tags column:" are obeyed and other keys ignored. Fields may be quoted
+// with '"' ("" for a quote inside, blanks before the opening quote allowed), whatever the
+// separator. Without a "#separator:" line the separator is the tab, comma or semicolon that gives
+// every record it splits the same number of fields (see DetectSeparator); a text that none splits
+// alike is refused at the first line that breaks the pattern.
 PackTable ReadPackTable(std::string_view utf8);
+
+// Splits a table without a fault into its records, handing each to onRecord in order. Blank
+// records (empty lines, lines of empty fields) are left out. Nothing is kept between records, so
+// that a large pack is read in the memory of its text.
+void ForEachPackRecord(const PackTable& table, const std::function<void(const PackRecord&)>& onRecord);

@@ -93,6 +93,8 @@ const GoodPack GoodPacks[] = {
      {{"кто-то", "some one", "0", 1}, {"Ла-Манш", "2 - 1", "0", 2}}},
     {"StressedYoIsPlainYo", "ё\u0301лка\tfir\nЕ\u0308\u0301ж\tHedgehog\n", {},
      {{"ёлка", "fir", "0", 1}, {"Ёж", "Hedgehog", "0", 2}}},
+    {"SeveralFieldsWithDoubledQuotesOnALine", "\"к\"\"о\"\"т\",\"a \"\"cat\"\"\" too,\"\" \nдом,house,\n", {},
+     {{"к\"о\"т", "a \"cat\" too", "0", 1}, {"дом", "house", "0", 2}}},
     {"QuoteAfterBlanks", "кот, \"cat, kitty\"\nпёс,  \"dog\" \n", {},
      {{"кот", "cat, kitty", "0", 1}, {"пёс", "dog", "0", 2}}},
     {"CommaBeforeSemicolon", "кот,cat;pet\n", {}, {{"кот", "cat;pet", "0", 1}}},
@@ -199,6 +201,8 @@ const BadPack UnreadablePacks[] = {
     {"NoSeparatorSplitsEveryLineAlike", "кот,cat\nсобака,dog, hound\nсок,juice\n", {}, 2,
      "no separator splits every line alike: split at commas, this line has 3 fields where line 1 has 2"},
     {"QuoteAfterBlanksNeverClosed", "кот, \"cat\nсок,juice\n", {}, 1, "a quoted field is never closed"},
+    {"QuotedFieldNeverClosedAfterGoodLines", "#separator:comma\nдом,house\nкот,cat\nсок,\"juice\n", {}, 4,
+     "a quoted field is never closed"},
     {"HtmlFlagNeitherTrueNorFalse", "#separator:tab\n#html:yes\nдом\thouse\n", {}, 2, "\"#html:\" takes true or false"},
     {"MetaColumnNotANumber", "#tags column:last\nдом\thouse\n", {}, 1, "\"#tags column:\" takes a column number"},
     {"MetaColumnZero", "#guid column:0\nдом\thouse\n", {}, 1, "\"#guid column:\" takes a column number"},
@@ -214,6 +218,16 @@ TEST_P(ReadingAnUnreadablePack, GivesNoEntries)
     EXPECT_EQ(pack.Fault->Line, GetParam().Line);
     EXPECT_NE(pack.Fault->Message.find(GetParam().MessagePart), std::string::npos) << pack.Fault->Message;
     EXPECT_TRUE(pack.Entries.empty());
+}
+
+// Entries are handed over only from a text known to be readable, so an importer that writes each
+// entry as it comes never starts on a pack it must refuse.
+TEST_P(ReadingAnUnreadablePack, HandsOverNoEntry)
+{
+    std::size_t handed = 0;
+    const WordPack pack = ReadWordPack(GetParam().Text, GetParam().Columns, [&handed](PackEntry&&) { ++handed; });
+    EXPECT_TRUE(pack.Fault);
+    EXPECT_EQ(handed, 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Packs, ReadingAnUnreadablePack, testing::ValuesIn(UnreadablePacks),

@@ -13,6 +13,7 @@
 #include "words/WordListFile.h"
 #include "words/WordListFormat.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -97,9 +98,12 @@ std::optional<std::string> ReadBytes(const std::string& fileName, std::ostream& 
     }
 }
 
-int ImportInto(const ImportRequest& request, const WordPack& pack, std::ostream& out, std::ostream& err)
+// The entries' lines, each followed by CR LF, go below those already in the list or the notice lines.
+int ImportInto(const ImportRequest& request, std::string entryLines, std::size_t added, std::ostream& out,
+               std::ostream& err)
 {
-    TStringList list;
+    std::string linesAbove;
+    const auto appendLine = [&linesAbove](const std::string& line) { linesAbove += line + "\r\n"; };
     std::size_t kept = 0;
     if (request.Append) {
         const auto contents = ReadListContents(request.List, err);
@@ -115,31 +119,25 @@ int ImportInto(const ImportRequest& request, const WordPack& pack, std::ostream&
                 << ", so nothing is appended to it. Import into a new file instead.\n";
             return ExitFailed;
         }
-        for (const std::string& line : contents->Lines)
-            list.Append(line);
+        std::for_each(contents->Lines.begin(), contents->Lines.end(), appendLine);
         kept = contents->Entries.size();
     } else {
-        for (const std::string& notice : NoticeLines())
-            list.Append(notice);
-    }
-    for (const PackEntry& entry : pack.Entries) {
-        list.Append(entry.Glyphs.Word);
-        list.Append(entry.Glyphs.Meaning);
-        list.Append(entry.SeenCount);
+        std::for_each(NoticeLines().begin(), NoticeLines().end(), appendLine);
     }
 
-    const std::size_t total = kept + pack.Entries.size();
+    const std::size_t total = kept + added;
     if (IsNamed(request.List, WorkingList) && total < static_cast<std::size_t>(LeastWorkingEntries)) {
         err << Quoted(request.List) << " is the game's working list, which needs at least " << LeastWorkingEntries
             << " entries to deal a level; it would hold " << total
             << ". Nothing written. Import the words into the supply " << Quoted(NewWordsList) << ", or add more.\n";
         return ExitFailed;
     }
-    WriteWordList(list, request.List);
+    entryLines.insert(0, linesAbove);
+    WriteWordListText(std::move(entryLines), request.List);
 
     out << Quoted(request.List) << " now holds " << EntriesText(total);
     if (request.Append)
-        out << ", " << pack.Entries.size() << " of them added";
+        out << ", " << added << " of them added";
     out << ".\n";
     if (total < static_cast<std::size_t>(LeastWorkingEntries) && !IsNamed(request.List, NewWordsList))
         out << "That is enough for the supply " << Quoted(NewWordsList) << "; a working list needs at least "
@@ -214,10 +212,23 @@ void ReportWideTexts(const WordListContents& contents, std::ostream& out)
 
 int ImportPack(const ImportRequest& request, std::ostream& out, std::ostream& err)
 {
-    const auto bytes = ReadBytes(request.Pack, err);
+    auto bytes = ReadBytes(request.Pack, err);
     if (!bytes)
         return ExitFileError;
-    const WordPack pack = ReadWordPack(*bytes, request.Columns);
+    // A pack may hold a million entries: each goes straight into the list's text.
+    std::string entryLines;
+    // The entries take about as many bytes in glyph code as in the pack. Room never written to costs
+    // no memory, and the notice lines and check line then fit without a second buffer.
+    entryLines.reserve(bytes->size() + 4096);
+    std::size_t entries = 0;
+    const WordPack pack = ReadWordPack(*bytes, request.Columns, [&](PackEntry&& entry) {
+        for (const std::string* line : {&entry.Glyphs.Word, &entry.Glyphs.Meaning, &entry.SeenCount}) {
+            entryLines += *line;
+            entryLines += "\r\n";
+        }
+        ++entries;
+    });
+    bytes.reset();
     if (pack.Fault) {
         err << request.Pack << ":" << pack.Fault->Line << ": " << pack.Fault->Message << "\nNothing written.\n";
         return ExitFailed;
@@ -229,12 +240,12 @@ int ImportPack(const ImportRequest& request, std::ostream& out, std::ostream& er
             << (pack.BadEntries.size() == 1 ? "it" : "them") << ", or leave them out with --skip-bad.\n";
         return ExitFailed;
     }
-    if (pack.Entries.empty()) {
+    if (entries == 0) {
         err << request.Pack << " holds no entry. Nothing written.\n";
         return ExitFailed;
     }
     try {
-        return ImportInto(request, pack, out, err);
+        return ImportInto(request, std::move(entryLines), entries, out, err);
     } catch (const PlatformError& error) {
         err << "quillmere-words: " << error.what() << "\n";
         return ExitFileError;
