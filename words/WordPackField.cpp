@@ -32,6 +32,7 @@ struct LookAlike {
     std::string_view Text;
     std::string_view Glyph;
 };
+constexpr std::string_view StressMark = "\u0301";
 constexpr std::array<LookAlike, 7> LookAlikes = {{
     {"\u2010", "-"}, {"\u2011", "-"}, {"\u2212", "-"}, {"ё\u0301", "ё"}, {"Ё\u0301", "Ё"},
     {"е\u0308\u0301", "ё"}, {"Е\u0308\u0301", "Ё"},
@@ -217,6 +218,10 @@ std::string PlainFieldText(std::string_view field)
         if (lookAlike != LookAlikes.end()) {
             out += lookAlike->Glyph;
             pos += lookAlike->Text.size();
+            // A repeated stress mark on ё says no more than one, and left behind it would stress
+            // the plain letter again.
+            while (lookAlike->Text.ends_with(StressMark) && field.substr(pos).starts_with(StressMark))
+                pos += StressMark.size();
             continue;
         }
         out += field[pos];

@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     try {
         GameOver->FormShow();
-    } catch (const ConvertError&) {
+    } catch (const DataFileError&) {
         FUZZ_ASSERT(edited);
         return 0;
     }
