@@ -6,11 +6,8 @@
 #   installed_game_starts.sh BUILD_DIR
 set -euo pipefail
 build=$1
-if [ -z "${IN_XVFB:-}" ]; then
-  IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-unset QT_QPA_PLATFORM XDG_DATA_HOME
-work=$(mktemp -d)
+source "$(dirname "$0")/../e2e/common.sh"
+unset XDG_DATA_HOME
 pid=
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 DESTDIR="$work/root" cmake --install "$build" --prefix /usr >/dev/null
@@ -21,23 +18,16 @@ cd "$work/elsewhere"
 pid=$!
 
 fail() { echo "$*"; exit 1; }
-for _ in $(seq 1 300); do
-  window=$(xwininfo -root -tree | awk '/"Quillmere  --  / {print $1; exit}')
-  if [ -n "$window" ]; then
-    icon_sizes=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' || true)
-    grep -qF "Icon (16 x 16)" <<<"$icon_sizes" || fail "the main window's icon has no 16-pixel picture: ${icon_sizes:-no icon}"
-    # Task bars on X find the menu entry, and with it the icon, by the window's class.
-    class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
-    entry=$(echo "$work"/root/usr/share/applications/*.desktop)
-    grep -qxF "StartupWMClass=$class" "$entry" || fail "the window's class \"$class\" is not the StartupWMClass of $entry"
-    for file in "Quillmere w50.txt" "Quillmere log.txt" "Quillmere new.txt"; do
-      [ -e "$HOME/.local/share/quillmere/$file" ] || fail "start-up did not make $file in \$HOME/.local/share/quillmere"
-    done
-    [ -z "$(ls -A "$work/elsewhere")" ] || fail "the game wrote into the directory it was started from: $(ls -A "$work/elsewhere")"
-    echo "installed game started, window $window with its icon"
-    exit 0
-  fi
-  kill -0 "$pid" 2>/dev/null || fail "the installed game ended before showing its window"
-  sleep 0.1
+wait_for_main_window "$pid"
+window=$(xwininfo -root -tree | awk '/"Quillmere  --  / {print $1; exit}')
+icon_sizes=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' || true)
+grep -qF "Icon (16 x 16)" <<<"$icon_sizes" || fail "the main window's icon has no 16-pixel picture: ${icon_sizes:-no icon}"
+# Task bars on X find the menu entry, and with it the icon, by the window's class.
+class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
+entry=$(echo "$work"/root/usr/share/applications/*.desktop)
+grep -qxF "StartupWMClass=$class" "$entry" || fail "the window's class \"$class\" is not the StartupWMClass of $entry"
+for file in "Quillmere w50.txt" "Quillmere log.txt" "Quillmere new.txt"; do
+  [ -e "$HOME/.local/share/quillmere/$file" ] || fail "start-up did not make $file in \$HOME/.local/share/quillmere"
 done
-fail "no main window within 30 seconds"
+[ -z "$(ls -A "$work/elsewhere")" ] || fail "the game wrote into the directory it was started from: $(ls -A "$work/elsewhere")"
+echo "installed game started, window $window with its icon"
