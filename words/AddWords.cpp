@@ -4,6 +4,7 @@
 #include "platform/PlatformError.h"
 #include "platform/StringList.h"
 #include "words/Dealing.h"
+#include "words/CountText.h"
 #include "words/DealtPositions.h"
 #include "words/EnsureWordFiles.h"
 #include "words/GlyphCode.h"
@@ -39,7 +40,7 @@ WordListContents ReadGameList(const std::string& fileName, std::vector<std::stri
 
 std::string EntriesText(std::size_t count)
 {
-    return std::to_string(count) + (count == 1 ? " entry" : " entries");
+    return CountText(static_cast<std::int64_t>(count), "entry", "entries");
 }
 
 // The file's bytes for a list of lines, with its fresh check line.
@@ -48,8 +49,7 @@ FileReplacement ListFile(const std::string& fileName, const std::vector<std::str
     TStringList list;
     for (const std::string& line : lines)
         list.Append(line);
-    list.Append(CheckValue(WrittenLength(lines)));
-    return {fileName, list.Text()};
+    return {fileName, WordListBytes(list.Text())};
 }
 
 } // namespace

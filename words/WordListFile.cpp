@@ -8,6 +8,8 @@
 #include "words/CountText.h"
 #include "words/WordListFormat.h"
 
+#include <utility>
+
 TStringList ReadWordList(const std::string& fileName)
 {
     TStringList list;
@@ -35,8 +37,13 @@ void WriteWordList(const TStringList& list, const std::string& fileName)
 
 void WriteWordListText(std::string text, const std::string& fileName)
 {
+    SaveFileBytes(fileName, WordListBytes(std::move(text)));
+}
+
+std::string WordListBytes(std::string text)
+{
     // The check's length wraps to 32 bits, as WrittenLength counts it.
     text += CheckValue(static_cast<std::int32_t>(static_cast<std::uint32_t>(text.size())));
     text += "\r\n";
-    SaveFileBytes(fileName, text);
+    return text;
 }

@@ -22,3 +22,6 @@ void WriteWordList(const TStringList& list, const std::string& fileName);
 // The same for lines already joined, each followed by CR LF, as TStringList::Text joins them:
 // a list too large to hold line by line.
 void WriteWordListText(std::string text, const std::string& fileName);
+
+// A word list file's bytes: the joined lines followed by their check line.
+std::string WordListBytes(std::string text);
