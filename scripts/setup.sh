@@ -14,7 +14,7 @@ test_packages=(
   libgtest-dev libgmock-dev
   clang libclang-rt-14-dev
   xvfb xauth x11-utils xdotool imagemagick
-  at-spi2-core dbus-daemon libglib2.0-bin
+  at-spi2-core dbus-daemon dbus-bin
   desktop-file-utils appstream man-db
 )
 

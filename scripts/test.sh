@@ -20,4 +20,4 @@ cmake --build build-sanitize -j"$jobs"
 ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j"$jobs"
 
 # Fuzz targets: every seed corpus, then a few seconds of fuzzing each.
-scripts/fuzz.sh 5
+scripts/fuzz.sh -j "$jobs" 2

@@ -12,24 +12,40 @@ unset QT_QPA_PLATFORM
 work=$(mktemp -d)
 trap 'kill "${pid:-}" "${bus:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
+# dbus-send rather than gdbus: the tree walk makes about 150 calls, and dbus-send starts in half
+# the time. Its literal replies are parsed in the shell, without a further process per call.
+send() { # bus destination path method [arguments...]
+  local bus=$1 dest=$2 path=$3 method=$4
+  shift 4
+  dbus-send "$bus" --print-reply=literal --dest="$dest" "$path" "$method" "$@"
+}
+trimmed() { local text=$1; printf '%s' "${text#"${text%%[! ]*}"}"; }
+
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 bus=$!
 address=""
 for _ in $(seq 1 100); do
-  address=$(gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress 2>/dev/null \
-    | sed -n "s/^('\(.*\)',)$/\1/p") && [ -n "$address" ] && break
+  address=$(send --session org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null) && break
   sleep 0.1
 done
+address=$(trimmed "$address")
 [ -n "$address" ] || { echo "no accessibility bus"; exit 1; }
 
-call() { # destination path method [arguments...]
-  local dest=$1 path=$2 method=$3
-  shift 3
-  gdbus call --address "$address" --dest "$dest" --object-path "$path" --method "$method" "$@"
+call() { send --bus="$address" "$@"; }
+# The object paths in a GetChildren reply, one a line.
+children() {
+  local word
+  for word in $(call "$app" "$1" org.a11y.atspi.Accessible.GetChildren); do
+    [[ $word == /org/a11y/atspi/accessible/* ]] && echo "$word"
+  done
+  true
 }
-children() { call "$app" "$1" org.a11y.atspi.Accessible.GetChildren | grep -o "/org/a11y/atspi/accessible/[0-9a-z]*" || true; }
-name() { call "$app" "$1" org.freedesktop.DBus.Properties.Get org.a11y.atspi.Accessible Name | sed -n "s/^(<'\(.*\)'>,)$/\1/p"; }
-role() { call "$app" "$1" org.a11y.atspi.Accessible.GetRoleName | sed -n "s/^('\(.*\)',)$/\1/p"; }
+name() {
+  local reply
+  reply=$(trimmed "$(call "$app" "$1" org.freedesktop.DBus.Properties.Get string:org.a11y.atspi.Accessible string:Name)")
+  trimmed "${reply#variant}"
+}
+role() { trimmed "$(call "$app" "$1" org.a11y.atspi.Accessible.GetRoleName)"; }
 # Every node under the path, one "role|name|path" line each.
 tree() {
   local path=$1 child
@@ -42,8 +58,10 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
 pid=$!
 app=""
 for _ in $(seq 1 300); do
-  app=$(call org.a11y.atspi.Registry /org/a11y/atspi/accessible/root org.a11y.atspi.Accessible.GetChildren 2>/dev/null \
-    | grep -o "(':[0-9.]*'" | head -n1 | tr -d "('") || true
+  app=""
+  for word in $(call org.a11y.atspi.Registry /org/a11y/atspi/accessible/root org.a11y.atspi.Accessible.GetChildren 2>/dev/null); do
+    [[ $word == :* ]] && { app=$word; break; }
+  done
   [ -n "$app" ] && [ -n "$(children /org/a11y/atspi/accessible/root)" ] && break
   kill -0 "$pid" 2>/dev/null || { echo "the program ended before showing its window"; exit 1; }
   sleep 0.1
@@ -66,7 +84,7 @@ expect "panel|Board"
 expect "push button|hidden" 16
 
 new_game=$(grep "^push button|New Game|" <<<"$nodes" | cut -d'|' -f3)
-call "$app" "$new_game" org.a11y.atspi.Action.DoAction 0 >/dev/null
+call "$app" "$new_game" org.a11y.atspi.Action.DoAction int32:0 >/dev/null
 board=$(grep "^panel|Board|" <<<"$nodes" | cut -d'|' -f3)
 for button in $(children "$board"); do
   word=$(name "$button")
