@@ -1,5 +1,7 @@
 #include "platform/DesktopIdentity.h"
 
+#include "platform/PngReader.h"
+
 #include <QApplication>
 #include <QDirIterator>
 #include <QIcon>
@@ -10,6 +12,6 @@ void ShowAsDesktopProgram(const std::string& applicationId)
     QIcon icon;
     QDirIterator sizes(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
     while (sizes.hasNext())
-        icon.addFile(sizes.next());
+        icon.addPixmap(QPixmap::fromImage(PngReader(sizes.next()).read()));
     QApplication::setWindowIcon(icon);
 }

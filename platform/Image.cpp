@@ -4,8 +4,8 @@
 #include "platform/Palette.h"
 #include "platform/PictureButton.h"
 #include "platform/PlatformError.h"
+#include "platform/PngReader.h"
 
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -19,7 +19,7 @@ void TImage::LoadPicture(const std::string& path)
 {
     const QString name = QString::fromStdString(path);
     // The header alone gives the size and shows that the picture can be read.
-    const QSize size = QImageReader(name).size();
+    const QSize size = PngReader(name).size();
     if (!size.isValid())
         throw FileOpenError(path);
     picture_ = QImage();
@@ -32,7 +32,7 @@ void TImage::DecodePicture() const
 {
     if (pendingPicture_.isEmpty())
         return;
-    picture_ = QImage(pendingPicture_).convertToFormat(QImage::Format_RGB32);
+    picture_ = PngReader(pendingPicture_).read().convertToFormat(QImage::Format_RGB32);
     pendingPicture_.clear();
 }
 

@@ -17,7 +17,7 @@ class TImage : public QWidget {
 public:
     explicit TImage(QWidget* parent);
 
-    // Takes the picture from a file or a compiled-in resource (":/name.png"). The control takes
+    // Takes a PNG picture from a file or a compiled-in resource (":/name.png"). The control takes
     // the picture's size at once; the picture itself is decoded when it is first painted or drawn
     // with, so a picture that a hidden window holds costs nothing until the window is shown.
     void LoadPicture(const std::string& path);

@@ -8,16 +8,19 @@
 
 namespace {
 
-// Every window shows the program's own icon, compiled in at the smallest and the largest size
-// the desktop asks for, and the desktop learns which entry the windows belong to.
+// Every window shows the program's own icon, compiled in at the sizes title bars and task bars
+// draw and no larger, and the desktop learns which entry the windows belong to, and with it the
+// installed icon for larger views.
 TEST(DesktopIdentity, EveryWindowShowsTheProgramsIcon)
 {
     ShowAsDesktopProgram("example.quillmere.Quillmere");
 
     EXPECT_EQ(QGuiApplication::desktopFileName(), "example.quillmere.Quillmere");
     const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
-    EXPECT_TRUE(sizes.contains(QSize(16, 16))) << sizes.size() << " sizes";
-    EXPECT_TRUE(sizes.contains(QSize(256, 256))) << sizes.size() << " sizes";
+    for (const int side : {16, 24, 32, 48, 64})
+        EXPECT_TRUE(sizes.contains(QSize(side, side))) << side << " pixels missing from " << sizes.size() << " sizes";
+    for (const QSize& size : sizes)
+        EXPECT_LE(size.width(), 64) << "a window icon of " << size.width() << " pixels slows every start";
     QWidget window;
     EXPECT_EQ(window.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
     const QImage small = window.windowIcon().pixmap(16, 16).toImage();
