@@ -37,12 +37,10 @@ THelpView::THelpView()
     Panel2->SetBevelOuter(TBevelCut::bvLowered);
     Panel2->SetBevelWidth(2);
 
-    // Typing into the text is allowed and nothing reloads it, so notes last until the program ends.
     Memo3 = Place(new TMemo(Panel2), "Memo3", 6, 4, 538, 280);
     Memo3->setFrameStyle(QFrame::NoFrame);
     Memo3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo3->SetText(HelpText());
     Memo3->setAccessibleName("Help text");
     // The window opens with the text ready for typing.
     Memo3->setFocus();
@@ -74,6 +72,16 @@ THelpView::THelpView()
     Ok->OnClick = [this] { OkClick(Ok); };
     Ok->Default = true;
     Ok->Cancel = true;
+}
+
+// The text is laid out when the window first opens rather than at start-up. Typing into it is
+// allowed and nothing reloads it afterwards, so notes last until the program ends.
+void THelpView::FormShow()
+{
+    if (helpTextShown_)
+        return;
+    Memo3->SetText(HelpText());
+    helpTextShown_ = true;
 }
 
 void THelpView::FormHide()

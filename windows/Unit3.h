@@ -23,9 +23,13 @@ public:
     TPanel* Panel3;
     TButton* Ok;
 
+    void FormShow() override;
     void FormHide() override;
     void FormDeactivate() override;
     void OkClick(TObject* Sender);
+
+private:
+    bool helpTextShown_ = false;
 };
 
 extern THelpView* HelpView;

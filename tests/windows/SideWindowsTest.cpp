@@ -276,8 +276,10 @@ TEST_F(SideWindowTest, ReturnInTheHelpTextPressesOkShiftReturnBreaksTheLine)
     EXPECT_EQ(HelpView->Memo3->toPlainText().size(), text.size() + 1);
 }
 
+// The text is laid out when the window first opens.
 TEST_F(SideWindowTest, HelpTextHasItsFourSectionsWhereExpected)
 {
+    HelpView->Show();
     const TMemo* help = HelpView->Memo3;
     ASSERT_EQ(help->LineCount(), 53);
     const struct {
