@@ -2,7 +2,7 @@
 # empty directory that is removed at the end, and waits for the game's main window.
 
 if [ -z "${IN_XVFB:-}" ]; then
-  IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+  IN_XVFB=1 exec "$(dirname "${BASH_SOURCE[0]}")/with_x_server.sh" "$0" "$@"
 fi
 unset QT_QPA_PLATFORM
 work=$(mktemp -d)

@@ -6,7 +6,7 @@
 set -euo pipefail
 program=$1
 if [ -z "${IN_XVFB:-}" ]; then
-  IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- "$0" "$@"
+  IN_XVFB=1 exec "$(dirname "$0")/with_x_server.sh" dbus-run-session -- "$0" "$@"
 fi
 unset QT_QPA_PLATFORM
 work=$(mktemp -d)
