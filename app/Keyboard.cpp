@@ -62,6 +62,11 @@ void TForm1::FormKeyDown(TKey& Key, TShiftState Shift)
         Key = keyNone;
         return;
     }
+    if (Key == 'O' && modifiers == ssCtrl) {
+        Key = keyNone;
+        OpenShortcutActivated();
+        return;
+    }
     if (modifiers != 0)
         return;
     if (Key == '-' || Key == '+' || Key == '=') {

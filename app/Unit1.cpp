@@ -13,8 +13,6 @@
 #include "windows/MakerInfo.h"
 #include "words/EnsureWordFiles.h"
 
-#include <QShortcut>
-
 #include <functional>
 #include <string>
 
@@ -132,10 +130,8 @@ TForm1::TForm1()
     Begin->setAccessibleName("Quillmere");
     DemoWords.Lines.LoadFromFile(DemoListResource);
 
-    // A learner's own word file comes in by a drop on the window or by Ctrl+O.
+    // A learner's own word file comes in by a drop on the window or by Ctrl+O (FormKeyDown).
     AcceptFileDrops([this](const std::string& fileName) { FormFileDrop(fileName); });
-    auto* openShortcut = new QShortcut(QKeySequence::Open, this);
-    connect(openShortcut, &QShortcut::activated, this, [this] { Application->Guard([this] { OpenShortcutActivated(); }); });
 
     Timer1 = new TTimer(this, 10);
     Timer1->OnTimer = [this] { Timer1Timer(Timer1); };

@@ -1,14 +1,9 @@
 #include "app/CommandLine.h"
 #include "app/GameFolderLock.h"
+#include "app/GameForms.h"
 #include "app/ProgramIdentity.h"
-#include "app/Unit1.h"
 #include "platform/Application.h"
 #include "platform/DesktopIdentity.h"
-#include "windows/Unit2.h"
-#include "windows/Unit3.h"
-#include "windows/Unit4.h"
-#include "windows/Unit5.h"
-#include "windows/WordFileDialog.h"
 
 #include <QApplication>
 
@@ -26,12 +21,7 @@ int main(int argc, char* argv[])
     if (!folderLock)
         return 0;
     try {
-        Application->CreateForm(Form1);
-        Application->CreateForm(GameOver);
-        Application->CreateForm(HelpView);
-        Application->CreateForm(Alpha);
-        Application->CreateForm(NoWords);
-        Application->CreateForm(WordFileDialog);
+        CreateGameForms();
         Application->Run();
     } catch (const std::exception& error) {
         Application->ShowException(error);

@@ -94,12 +94,11 @@ void SaveFilesTogether(const std::vector<FileReplacement>& files)
     std::vector<std::unique_ptr<QSaveFile>> written;
     for (const FileReplacement& file : files)
         written.push_back(WrittenBeside(file.FileName, file.Bytes));
-    // Only a file replaced before another can need its old bytes back.
+    // Only a file replaced before another can need its old bytes back, so the last one's are not read.
     std::vector<std::optional<std::string>> oldBytes;
-    for (const FileReplacement& file : files) {
-        oldBytes.push_back(QFile::exists(LocalName(file.FileName)) && files.size() > 1
-                               ? std::optional(LoadFileBytes(file.FileName))
-                               : std::nullopt);
+    for (std::size_t i = 0; i + 1 < files.size(); ++i) {
+        const std::string& fileName = files[i].FileName;
+        oldBytes.push_back(QFile::exists(LocalName(fileName)) ? std::optional(LoadFileBytes(fileName)) : std::nullopt);
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (written[i]->commit())

@@ -38,11 +38,6 @@ WordListContents ReadGameList(const std::string& fileName, std::vector<std::stri
     return std::move(*contents);
 }
 
-std::string EntriesText(std::size_t count)
-{
-    return CountText(static_cast<std::int64_t>(count), "entry", "entries");
-}
-
 // The file's bytes for a list of lines, with its fresh check line.
 FileReplacement ListFile(const std::string& fileName, const std::vector<std::string>& lines)
 {

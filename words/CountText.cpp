@@ -4,3 +4,8 @@ std::string CountText(std::int64_t count, const std::string& one, const std::str
 {
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
+
+std::string EntriesText(std::size_t count)
+{
+    return CountText(static_cast<std::int64_t>(count), "entry", "entries");
+}

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 // A count followed by its noun in the right number: "1 line", "0 lines", "48 entries".
 std::string CountText(std::int64_t count, const std::string& one, const std::string& many);
+
+// A count of word list entries: "1 entry", "48 entries".
+std::string EntriesText(std::size_t count);

@@ -1,5 +1,6 @@
 #include "words/WordPack.h"
 
+#include "words/CountText.h"
 #include "words/GlyphCode.h"
 #include "words/WordPackField.h"
 #include "words/WordPackFormat.h"
@@ -52,7 +53,7 @@ std::string MissingColumn(const PackRecord& record, const ChosenColumns& columns
     for (const Role& role : roles) {
         if (role.Column && static_cast<std::size_t>(*role.Column) > record.Fields.size()) {
             const std::size_t found = record.Fields.size();
-            return "too few fields: " + std::to_string(found) + (found == 1 ? " field" : " fields")
+            return "too few fields: " + CountText(static_cast<std::int64_t>(found), "field", "fields")
                    + " found, but the " + role.Name + " is taken from column " + std::to_string(*role.Column);
         }
     }

@@ -2,7 +2,7 @@
 // it has settled, against a baseline program, runs interleaved, each in a fresh empty directory.
 // Runs on the X display it is given, typically a virtual one:
 //
-//   xvfb-run -a startup_bench PROGRAM BASELINE [runs]      (default 15 runs)
+//   tests/e2e/with_x_server.sh startup_bench PROGRAM BASELINE [runs]      (default 15 runs)
 
 #include "BenchSupport.h"
 

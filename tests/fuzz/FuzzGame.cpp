@@ -1,12 +1,9 @@
 #include "FuzzGame.h"
 
+#include "app/GameForms.h"
 #include "app/Unit1.h"
 #include "platform/Application.h"
 #include "platform/Timer.h"
-#include "windows/Unit2.h"
-#include "windows/Unit3.h"
-#include "windows/Unit4.h"
-#include "windows/Unit5.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,12 +32,9 @@ TForm1& FuzzGame()
         EnterFuzzDirectory();
         Application->Initialize();
         Application->SetMessageHandler([](const std::string&) {});
-        Application->CreateForm(Form1);
-        Application->CreateForm(GameOver);
-        Application->CreateForm(HelpView);
-        Application->CreateForm(Alpha);
-        Application->CreateForm(NoWords);
-        Form1->Timer1->SetEnabled(false);
+        CreateGameForms();
+        // Targets step the clock themselves; the event loop run between inputs must not.
+        Form1->Timer1->OnTimer = nullptr;
         return Form1;
     }();
     return *game;

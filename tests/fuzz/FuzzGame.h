@@ -10,7 +10,7 @@ class TForm1;
 // bare name are its own; made on the first call, kept for the life of the fuzzing process.
 void EnterFuzzDirectory();
 
-// The game as the start-up makes it, all five windows, in the fuzz directory: made on the first
+// The game as the start-up makes it, all its windows, in the fuzz directory: made on the first
 // call, kept for the life of the fuzzing process. Reports go nowhere instead of to a message box.
 TForm1& FuzzGame();
 

@@ -1,23 +1,14 @@
 #include "support/GameTest.h"
 
+#include "app/GameForms.h"
 #include "platform/Application.h"
 #include "platform/Timer.h"
-#include "windows/Unit2.h"
-#include "windows/Unit3.h"
-#include "windows/Unit4.h"
-#include "windows/Unit5.h"
-#include "windows/WordFileDialog.h"
 
 void GameTest::SetUp()
 {
     TempDirTest::SetUp();
     recorder = std::make_unique<PlatformRecorder>();
-    Application->CreateForm(Form1);
-    Application->CreateForm(GameOver);
-    Application->CreateForm(HelpView);
-    Application->CreateForm(Alpha);
-    Application->CreateForm(NoWords);
-    Application->CreateForm(WordFileDialog);
+    CreateGameForms();
     game = Form1;
     game->Timer1->OnTimer = nullptr;
 }

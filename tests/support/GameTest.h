@@ -6,7 +6,7 @@
 
 #include <memory>
 
-// A fresh game, with all five windows created as at start-up, in its own temporary directory.
+// A fresh game, with all its windows created as at start-up, in its own temporary directory.
 // The clock's timer delivers nothing: tests deliver ticks by calling Timer1Timer.
 class GameTest : public TempDirTest {
 protected:

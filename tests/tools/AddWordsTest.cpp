@@ -1,4 +1,5 @@
 #include "../words/WordListFixture.h"
+#include "WordsToolRun.h"
 #include "platform/Random.h"
 #include "platform/RunTime.h"
 #include "support/FileSizeLimit.h"
@@ -13,7 +14,6 @@
 #include <functional>
 #include <random>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,20 +21,9 @@ namespace {
 
 constexpr char WordFile[] = "mine.tsv";
 
-struct ToolRun {
-    int Status;
-    std::string Out;
-    std::string Err;
-};
-
-ToolRun Add(std::vector<std::string> options)
+ToolRun Add(const std::vector<std::string>& options)
 {
-    std::vector<std::string> arguments = {"add", WordFile, "--dir", "."};
-    arguments.insert(arguments.end(), options.begin(), options.end());
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunWordsTool(arguments, out, err);
-    return {status, out.str(), err.str()};
+    return Tool(Concat<std::string>({"add", WordFile, "--dir", "."}, options));
 }
 
 // The word file's text for the entries: "word<TAB>meaning" lines.
@@ -44,12 +33,6 @@ std::string WordFileText(const std::vector<Entry>& entries)
     for (const Entry& entry : entries)
         text += entry.Word + "\t" + entry.Meaning + "\n";
     return text;
-}
-
-std::vector<Entry> Join(std::vector<Entry> a, const std::vector<Entry>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
 }
 
 std::vector<Entry> Slice(const std::vector<Entry>& entries, std::size_t from, std::size_t to)
@@ -126,28 +109,28 @@ const AddCase AddCases[] = {
      Three,
      false,
      [] { return Working; },
-     [] { return Join(Supply, Three); },
+     [] { return Concat(Supply, Three); },
      {"3 entries added to the end of the supply"}},
     {"NowFewerThanFortySix",
      true,
      Three,
      true,
      [] { return WorkingAfterNow(Three); },
-     [] { return Join(Supply, MadeRoom(3)); },
+     [] { return Concat(Supply, MadeRoom(3)); },
      {"3 entries added to the working list", "The 3 entries they took the place of moved to the end of the supply"}},
     {"NowExactlyFortySix",
      true,
      FortySix,
      true,
      [] { return WorkingAfterNow(FortySix); },
-     [] { return Join(Supply, MadeRoom(46)); },
+     [] { return Concat(Supply, MadeRoom(46)); },
      {"46 entries added to the working list"}},
     {"NowMoreThanFortySix",
      true,
      Fifty,
      true,
      [] { return WorkingAfterNow(Fifty); },
-     [] { return Join(Join(Slice(Fifty, 46, 50), Supply), MadeRoom(46)); },
+     [] { return Concat(Concat(Slice(Fifty, 46, 50), Supply), MadeRoom(46)); },
      {"46 entries added to the working list", "4 entries added to the front of the supply"}},
 };
 
@@ -166,7 +149,7 @@ TEST_P(AddingAWordFile, PlacesTheEntries)
     const ToolRun run = Add(c.Now ? std::vector<std::string> {"--now"} : std::vector<std::string> {});
     ASSERT_EQ(run.Status, ExitPassed) << run.Err;
     for (const std::string& part : c.OutParts)
-        EXPECT_NE(run.Out.find(part), std::string::npos) << run.Out;
+        EXPECT_TRUE(Holds(run.Out, part));
 
     const WordListContent working = LoadWordList(WorkingList);
     const WordListContent supply = LoadWordList(NewWordsList);
@@ -199,7 +182,7 @@ TEST_F(AddingWords, AddSkipsEntriesAlreadyPresentAndListsRefusedOnes)
          {"holds 6 entries: 2 new, 3 already present, 1 refused", "skipped as already present: line 1: w3 - m3",
           "skipped as already present: line 4: sw1 - sm1", "skipped as already present: line 6: w3 - other meaning",
           "refused: line 5", "2 entries added to the working list"})
-        EXPECT_NE(run.Out.find(part), std::string::npos) << part << "\n" << run.Out;
+        EXPECT_TRUE(Holds(run.Out, part));
     const WordListContent working = LoadWordList(WorkingList);
     EXPECT_EQ(Slice(working.Entries, 0, 3),
               (std::vector<Entry> {{"w3", "other meaning", "0"}, {"s1", "m1", "0"}, Working[2]}));
@@ -234,7 +217,7 @@ TEST_F(AddingWords, AddRefusesGameFilesTheGameWouldRefuse)
         WriteFile(WordFile, "new\tnew\n");
         const ToolRun run = Add({"--now"});
         EXPECT_EQ(run.Status, ExitFailed);
-        EXPECT_NE(run.Err.find(c.ErrPart), std::string::npos) << run.Err;
+        EXPECT_TRUE(Holds(run.Err, c.ErrPart));
         EXPECT_EQ(ReadFile(WorkingList), working);
         EXPECT_EQ(ReadFile(NewWordsList), supply);
     }
@@ -251,7 +234,7 @@ TEST_F(AddingWords, AddWritesBothListsOrNeither)
         // The working list outgrows the limit; the supply would fit.
         {"WorkingListTooBig", NumberedEntries(46, longWord)},
         // The supply outgrows the limit; the working list would fit.
-        {"SupplyTooBig", Join(NumberedEntries(1, "n"), NumberedEntries(200, "x"))},
+        {"SupplyTooBig", Concat(NumberedEntries(1, "n"), NumberedEntries(200, "x"))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -267,7 +250,7 @@ TEST_F(AddingWords, AddWritesBothListsOrNeither)
         }
 
         EXPECT_EQ(run.Status, ExitFileError) << run.Out;
-        EXPECT_NE(run.Err.find("Nothing added"), std::string::npos) << run.Err;
+        EXPECT_TRUE(Holds(run.Err, "Nothing added"));
         EXPECT_EQ(ReadFile(WorkingList), working);
         EXPECT_EQ(ReadFile(NewWordsList), supply);
     }

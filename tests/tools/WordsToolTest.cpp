@@ -1,3 +1,5 @@
+#include "WordsToolRun.h"
+
 #include "platform/Application.h"
 #include "platform/Random.h"
 #include "platform/RunTime.h"
@@ -16,7 +18,6 @@
 #include <functional>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,20 +25,6 @@ namespace {
 
 constexpr char Pack[] = "pack.tsv";
 constexpr char List[] = "list.txt";
-
-struct ToolRun {
-    int Status;
-    std::string Out;
-    std::string Err;
-};
-
-ToolRun Tool(const std::vector<std::string>& arguments)
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunWordsTool(arguments, out, err);
-    return {status, out.str(), err.str()};
-}
 
 std::string Glyphs(const std::string& utf8)
 {
@@ -102,12 +89,6 @@ std::vector<std::string> Unseen(int count)
     return AsciiEntries(std::vector<std::string>(static_cast<std::size_t>(count), "0"));
 }
 
-std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<std::string>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 // Changes the first occurrence of a text in a file, as a hand edit would.
 void EditFile(const std::string& fileName, const std::string& from, const std::string& to)
 {
@@ -117,12 +98,6 @@ void EditFile(const std::string& fileName, const std::string& from, const std::s
     WriteFile(fileName, text.replace(at, from.size(), to));
 }
 
-::testing::AssertionResult Holds(const std::string& text, const std::string& part)
-{
-    if (text.find(part) != std::string::npos)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "\"" << part << "\" is not in:\n" << text;
-}
 
 class WordsTool : public TempDirTest { };
 

@@ -13,7 +13,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
-#include <QShortcut>
+#include <QTest>
 #include <QUrl>
 
 #include <filesystem>
@@ -64,13 +64,9 @@ protected:
         return true;
     }
 
-    QShortcut* OpenShortcut() const
+    void PressCtrlO() const
     {
-        for (QShortcut* shortcut : game->findChildren<QShortcut*>()) {
-            if (shortcut->key() == QKeySequence(QKeySequence::Open))
-                return shortcut;
-        }
-        return nullptr;
+        QTest::keyClick(game, Qt::Key_O, Qt::ControlModifier);
     }
 };
 
@@ -160,16 +156,13 @@ INSTANTIATE_TEST_SUITE_P(Choices, WordFileDialogChoice, testing::ValuesIn(Choice
 // Ctrl+O asks for a file and opens the dialog with it; a cancelled file dialog changes nothing.
 TEST_F(WordFileDialogTest, CtrlOChoosesAFile)
 {
-    QShortcut* open = OpenShortcut();
-    ASSERT_NE(open, nullptr);
-
     SetFileChooserHandler([] { return std::nullopt; });
-    emit open->activated();
+    PressCtrlO();
     EXPECT_FALSE(WordFileDialog->Visible());
     EXPECT_FALSE(game->Paused);
 
     SetFileChooserHandler([] { return std::string(WordFile); });
-    emit open->activated();
+    PressCtrlO();
     EXPECT_TRUE(WordFileDialog->Visible());
     EXPECT_TRUE(game->Paused);
 }
@@ -184,7 +177,7 @@ TEST_F(WordFileDialogTest, NothingToAddOffersNoAdding)
     WordFileDialog->Cancel->click();
 
     SetFileChooserHandler([] { return std::string("missing.tsv"); });
-    emit OpenShortcut()->activated();
+    PressCtrlO();
     EXPECT_FALSE(WordFileDialog->Visible());
     ASSERT_EQ(recorder->Messages.size(), 1u);
     EXPECT_NE(recorder->Messages[0].find("missing.tsv"), std::string::npos) << recorder->Messages[0];

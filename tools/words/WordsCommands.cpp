@@ -4,6 +4,7 @@
 #include "platform/PlatformError.h"
 #include "platform/RunTime.h"
 #include "words/AddWords.h"
+#include "words/CountText.h"
 #include "words/Dealing.h"
 #include "words/DealtPositions.h"
 #include "words/GameDataDirectory.h"
@@ -35,11 +36,6 @@ std::string Quoted(const std::string& fileName)
 bool IsNamed(const std::string& fileName, const char* name)
 {
     return std::filesystem::path(fileName).filename() == name;
-}
-
-std::string EntriesText(std::size_t count)
-{
-    return std::to_string(count) + (count == 1 ? " entry" : " entries");
 }
 
 // The entries of a working list that no level is ever dealt from, counted from 1, such as
