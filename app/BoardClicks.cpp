@@ -50,13 +50,10 @@ bool InLeftColumn(std::int32_t slot)
     return slot < SlotsPerColumn;
 }
 
-const std::string& KeyOf(const TStringGrid& words, std::int32_t slot)
-{
-    return InLeftColumn(slot) ? words.Cells(LeftKey, slot) : words.Cells(RightKey, slot - SlotsPerColumn);
-}
-
-// Two buttons that show the same word cannot be told apart by the player, so either one pairs
-// with the meaning of the other's entry; and the same for two meanings that read alike.
+// A word and a meaning pair when they come from one entry. Two buttons that show the same word
+// cannot be told apart by the player, so either one pairs with the meaning of the other's entry;
+// and the same for two meanings that read alike. (At row == leftRow the first test is the plain
+// one: the two keys are equal.)
 bool ReadAsAPair(const TStringGrid& words, int leftRow, int rightRow)
 {
     for (int row = 0; row < SlotsPerColumn; ++row) {
@@ -106,11 +103,9 @@ void TForm1::CheckMatch()
 {
     if (InLeftColumn(Picks[0]) == InLeftColumn(Picks[1]))
         return;
-    const std::string& secondKey = KeyOf(Words, Picks[1]);
-    const std::string& firstKey = KeyOf(Words, Picks[0]);
     const std::int32_t left = std::min(Picks[0], Picks[1]);
     const std::int32_t right = std::max(Picks[0], Picks[1]) - SlotsPerColumn;
-    if (secondKey != firstKey && !ReadAsAPair(Words, left, right))
+    if (!ReadAsAPair(Words, left, right))
         return;
     Score = AddWrapping(Score, PairReward);
     ScoreView->SetCaption(IntToStr(Score));

@@ -122,11 +122,9 @@ AddedWords AddWords(const WordFileOffer& offer, AddPlacement placement)
     };
     std::vector<FileReplacement> files;
     if (placed.Added.ToDealtPositions > 0) {
-        std::vector<std::string> lines = LinesAboveCheckLine(notices(offer.Working), placed.Working);
-        // Lines after the last whole entry stay where they are; the game never reads them.
-        lines.insert(lines.end(), offer.Working.Lines.end() - static_cast<long>(offer.Working.LooseLines),
-                     offer.Working.Lines.end());
-        files.push_back(ListFile(DataFileIn(offer.Directory, WorkingList), lines));
+        // A list with lines after its last whole entry was refused when the offer was weighed.
+        files.push_back(
+            ListFile(DataFileIn(offer.Directory, WorkingList), LinesAboveCheckLine(notices(offer.Working), placed.Working)));
     }
     files.push_back(
         ListFile(DataFileIn(offer.Directory, NewWordsList), LinesAboveCheckLine(notices(offer.Supply), placed.Supply)));

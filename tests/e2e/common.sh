@@ -10,6 +10,8 @@ cd "$work"
 
 # How many main windows of the game are shown.
 main_windows() { xwininfo -root -tree | grep -c '"Quillmere  --  ' || true; }
+# The window id of the first main window of the game.
+main_window_id() { xwininfo -root -tree | awk '/"Quillmere  --  / {print $1; exit}'; }
 
 # Waits up to 30 seconds for a main window while the program with the given process id runs.
 wait_for_main_window() {

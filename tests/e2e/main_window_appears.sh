@@ -12,6 +12,6 @@ wait_for_main_window "$pid"
 for file in "Quillmere w50.txt" "Quillmere log.txt" "Quillmere new.txt"; do
   [ -e "$file" ] || { echo "start-up did not create $file"; exit 1; }
 done
-geometry=$(xwininfo -name "$(xwininfo -root -tree | grep -o '"Quillmere  --  [^"]*"' | head -n1 | tr -d '"')")
+geometry=$(xwininfo -id "$(main_window_id)")
 echo "$geometry" | grep -q 'Width: 632' || { echo "main window is not 632 wide:"; echo "$geometry"; exit 1; }
 echo "main window appeared"

@@ -19,7 +19,7 @@ pid=$!
 
 fail() { echo "$*"; exit 1; }
 wait_for_main_window "$pid"
-window=$(xwininfo -root -tree | awk '/"Quillmere  --  / {print $1; exit}')
+window=$(main_window_id)
 icon_sizes=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' || true)
 grep -qF "Icon (16 x 16)" <<<"$icon_sizes" || fail "the main window's icon has no 16-pixel picture: ${icon_sizes:-no icon}"
 # Task bars on X find the menu entry, and with it the icon, by the window's class.

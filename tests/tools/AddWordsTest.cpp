@@ -82,7 +82,7 @@ struct AddCase {
     bool GameFilesExist;
     std::vector<Entry> Fresh;
     bool Now;
-    // Expected entries of the two files; empty Working means "as before".
+    // Expected entries of the two files; no WorkingAfter means a working list made from the demo list.
     std::function<std::vector<Entry>()> WorkingAfter;
     std::function<std::vector<Entry>()> SupplyAfter;
     std::vector<std::string> OutParts;

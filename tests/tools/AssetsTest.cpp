@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -24,8 +25,8 @@ QImage Committed(const char* name)
 
 using AssetFiles = TempDirTest;
 
-// The strip and its table, the faces, the splash and the chart in assets/ are exactly what
-// the generator makes now: none was changed without the others, or by hand.
+// The strip and its table, the faces, the splash, the chart and the icons are exactly what the
+// generator makes now: none was changed without the others, or by hand.
 TEST_F(AssetFiles, AreWhatTheGeneratorMakes)
 {
     if (!QDir(Fonts).exists(QStringLiteral("PTS55F.ttf")))
@@ -46,6 +47,31 @@ TEST_F(AssetFiles, AreWhatTheGeneratorMakes)
     QFile committed(Assets + QStringLiteral("glyph_table.inc"));
     ASSERT_TRUE(made.open(QIODevice::ReadOnly) && committed.open(QIODevice::ReadOnly));
     EXPECT_TRUE(made.readAll() == committed.readAll()) << "glyph_table.inc is not the table of the strip";
+
+    // The icons, which the generator writes into packaging/ beside the assets directory.
+    const QDir madeIcons(QDir::current().filePath(QStringLiteral("packaging/icons")));
+    const QDir committedIcons(QStringLiteral(QUILLMERE_SOURCE_DIR "/packaging/icons"));
+    QStringList madeNames;
+    for (QDirIterator icons(madeIcons.path(), QDir::Files, QDirIterator::Subdirectories); icons.hasNext();)
+        madeNames << madeIcons.relativeFilePath(icons.next());
+    QStringList committedNames;
+    for (QDirIterator icons(committedIcons.path(), QDir::Files, QDirIterator::Subdirectories); icons.hasNext();)
+        committedNames << committedIcons.relativeFilePath(icons.next());
+    madeNames.sort();
+    committedNames.sort();
+    EXPECT_EQ(madeNames, committedNames);
+    for (const QString& name : madeNames) {
+        SCOPED_TRACE(name.toStdString());
+        QFile madeIcon(madeIcons.filePath(name));
+        QFile committedIcon(committedIcons.filePath(name));
+        ASSERT_TRUE(madeIcon.open(QIODevice::ReadOnly) && committedIcon.open(QIODevice::ReadOnly));
+        if (name.endsWith(QStringLiteral(".png"))) {
+            EXPECT_TRUE(QImage::fromData(madeIcon.readAll()) == QImage::fromData(committedIcon.readAll()))
+                << "regenerate the icons with quillmere-assets (assets/README.md)";
+        } else {
+            EXPECT_TRUE(madeIcon.readAll() == committedIcon.readAll()) << "the scalable icon is not what the generator makes";
+        }
+    }
 }
 
 class GlyphStrip : public testing::Test {
