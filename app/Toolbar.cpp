@@ -101,11 +101,8 @@ void TForm1::PauseMouseUp(TObject*, TMouseButton, TShiftState, int, int)
     Pause->SetBevelOuter(TBevelCut::bvRaised);
     // Pausing before the words are hidden starts the play phase, so a pause cannot be used
     // to study the words without the clock running.
-    if (!BeforeFirstGame(*this) && std::count(Present.begin(), Present.end(), true) > AllSlotsPresent) {
-        Hidden = true;
+    if (!BeforeFirstGame(*this) && std::count(Present.begin(), Present.end(), true) > AllSlotsPresent)
         ScrambleLeft();
-        PaintBoard();
-    }
     Paused = true;
     UpdateClock();
 }
@@ -130,10 +127,7 @@ void TForm1::HideAllButtonsMouseDown(TObject*, TMouseButton, TShiftState, int, i
 void TForm1::HideAllButtonsMouseUp(TObject*, TMouseButton, TShiftState, int, int)
 {
     HideAllButtons->SetBevelOuter(TBevelCut::bvRaised);
-    Hidden = true;
-    // Painted after the scramble, which moves the cleared slots of the left column.
     ScrambleLeft();
-    PaintBoard();
 }
 
 void TForm1::HelpMouseDown(TObject*, TMouseButton, TShiftState, int, int)

@@ -88,6 +88,7 @@ public:
     void ResetPresent();
     void ShowAllWords();
     void DrawWord(int slot);
+    // Hides the words, shuffles the left column and paints the board as it then stands.
     void ScrambleLeft();
     void PauseGame();
     void ResumeGame();

@@ -48,4 +48,6 @@ void TForm1::ScrambleLeft()
                 Picks[pick] = row;
     }
     Hidden = true;
+    // The cleared slots and the picks have moved with their words.
+    PaintBoard();
 }
