@@ -64,6 +64,7 @@ fi
 help_text="$here/../../assets/HelpText.txt"
 doc=/usr/share/doc/quillmere
 for licence in "$root$doc"/copyright "$root$doc"/LICENSE*; do
+  [ -f "$licence" ] || continue
   grep -qF "$doc/$(basename "$licence")" "$help_text" || fail "the Help text does not name $doc/$(basename "$licence")"
 done
 for named in $(grep -ohE "$doc/[A-Za-z0-9._-]*[A-Za-z0-9]" "$help_text" "$root$doc/copyright" | sort -u); do
