@@ -17,6 +17,10 @@ The game keeps its word lists and score log in the directory it runs in; the ins
 Options:
   --help     show this help and end
   --version  show the version and end
+
+Exit status:
+  0  the game ended, or the help or the version was printed
+  2  the command line is wrong
 )";
 
 } // namespace

@@ -15,7 +15,7 @@ test_packages=(
   clang libclang-rt-14-dev
   xvfb xauth x11-utils xdotool imagemagick
   at-spi2-core dbus-daemon dbus-bin
-  desktop-file-utils appstream man-db
+  desktop-file-utils appstream man-db lintian
 )
 
 case "${1:-}" in
