@@ -78,8 +78,14 @@ TEST_F(ApplicationGuard, TerminateTakesEffectOnceTheHandlerHasReturned)
                 QCoreApplication::processEvents();
                 journal.push_back(loop.isRunning() ? "running in the handler" : "ended in the handler");
             });
-            // Runs only if the quit did not end the loop first.
-            QMetaObject::invokeMethod(&loop, [&] { loop.exit(2); }, Qt::QueuedConnection);
+            // Ends the loop with another status if the quit has not ended it first.
+            QMetaObject::invokeMethod(
+                &loop,
+                [&] {
+                    if (loop.isRunning())
+                        loop.exit(2);
+                },
+                Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
     EXPECT_EQ(loop.exec(), 0) << "the quit should have ended the loop";
