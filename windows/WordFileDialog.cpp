@@ -64,6 +64,7 @@ TWordFileDialog::TWordFileDialog()
 
     AddToNewWords = Place(new TButton(this, "Add to new words"), "AddToNewWords", 12, 258, 140, 30);
     AddToNewWords->OnClick = [this] { AddToNewWordsClick(AddToNewWords); };
+    // Return presses it; with three choices it is also drawn as the one Return presses.
     AddToNewWords->Default = true;
     AddToNewWords->setDefault(true);
     PlayNow = Place(new TButton(this, "Play from the next levels"), "PlayNow", 158, 258, 180, 30);
