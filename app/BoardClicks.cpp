@@ -1,4 +1,5 @@
 #include "app/GameRules.h"
+#include "app/PairRule.h"
 #include "app/Unit1.h"
 
 #include "platform/Panel.h"
@@ -40,32 +41,12 @@ std::optional<int> FindBand(const std::array<Band, N>& bands, int at)
 }
 
 constexpr int SlotsPerColumn = 8;
-constexpr int LeftWord = 0;
-constexpr int RightWord = 1;
-constexpr int LeftKey = 2;
-constexpr int RightKey = 3;
 
 bool InLeftColumn(std::int32_t slot)
 {
     return slot < SlotsPerColumn;
 }
 
-// A word and a meaning pair when they come from one entry. Two buttons that show the same word
-// cannot be told apart by the player, so either one pairs with the meaning of the other's entry;
-// and the same for two meanings that read alike. (At row == leftRow the first test is the plain
-// one: the two keys are equal.)
-bool ReadAsAPair(const TStringGrid& words, int leftRow, int rightRow)
-{
-    for (int row = 0; row < SlotsPerColumn; ++row) {
-        const bool wordOfPickedMeaning = words.Cells(LeftKey, row) == words.Cells(RightKey, rightRow);
-        if (wordOfPickedMeaning && words.Cells(LeftWord, row) == words.Cells(LeftWord, leftRow))
-            return true;
-        const bool meaningOfPickedWord = words.Cells(RightKey, row) == words.Cells(LeftKey, leftRow);
-        if (meaningOfPickedWord && words.Cells(RightWord, row) == words.Cells(RightWord, rightRow))
-            return true;
-    }
-    return false;
-}
 }
 
 void TForm1::ButtsMouseUp(TObject*, TMouseButton, TShiftState, int X, int Y)
@@ -105,7 +86,7 @@ void TForm1::CheckMatch()
         return;
     const std::int32_t left = std::min(Picks[0], Picks[1]);
     const std::int32_t right = std::max(Picks[0], Picks[1]) - SlotsPerColumn;
-    if (!ReadAsAPair(Words, left, right))
+    if (!PicksPair(PairsOf(Words), StandingOf(Present), left, right))
         return;
     Score = AddWrapping(Score, PairReward);
     ScoreView->SetCaption(IntToStr(Score));

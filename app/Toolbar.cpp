@@ -32,10 +32,32 @@ void TForm1::PauseGame()
 
 void TForm1::ResumeGame()
 {
+    if (PauseHeld) {
+        ResumeAfterHold = true;
+        return;
+    }
     Paused = false;
     UpdateClock();
     if (!Hidden && !BeforeFirstGame(*this))
         ShowAllWords();
+}
+
+void TForm1::HoldPause()
+{
+    if (PauseHeld)
+        return;
+    ResumeAfterHold = !Paused;
+    PauseGame();
+    PauseHeld = true;
+}
+
+void TForm1::ReleasePause()
+{
+    if (!PauseHeld)
+        return;
+    PauseHeld = false;
+    if (ResumeAfterHold)
+        ResumeGame();
 }
 
 void TForm1::SpeedChange(TObject*)

@@ -55,6 +55,8 @@ public:
     std::int32_t ShowTicks = 0;
     bool WordShowing = false;
     bool Paused = false;
+    bool PauseHeld = false;
+    bool ResumeAfterHold = false;
     bool PairMatched = false;
     std::array<bool, 16> Present{};
     bool Hidden = false;
@@ -92,6 +94,11 @@ public:
     void ScrambleLeft();
     void PauseGame();
     void ResumeGame();
+    // The word-file dialog, and the file chooser before it, hold the game paused: a side window
+    // that closes meanwhile does not resume it. Releasing the hold resumes the game unless the
+    // player had paused it; a resume asked for during the hold happens then.
+    void HoldPause();
+    void ReleasePause();
     void EndGame();
     void InitSlotButtons();
     void PickSlot(int slot);

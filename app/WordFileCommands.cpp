@@ -10,8 +10,12 @@ void TForm1::FormFileDrop(const std::string& fileName)
 
 void TForm1::OpenShortcutActivated()
 {
+    // The clock stops while the player looks for the file, not only once the dialog shows it.
+    HoldPause();
     const auto fileName = ChooseFileToOpen("Quillmere - Add a word file",
                                            "Word files (*.txt *.tsv *.csv);;All files (*)");
     if (fileName)
         WordFileDialog->Offer(*fileName);
+    else
+        ReleasePause();
 }

@@ -6,7 +6,6 @@
 #include <QWidget>
 
 #include <functional>
-#include <set>
 #include <string>
 
 class QKeyEvent;
@@ -44,7 +43,8 @@ public:
     virtual void FormDeactivate() { }
     // Every key pressed on the window comes here first, whichever control has the focus. A
     // handler that takes the key sets it to keyNone; the release of a taken key then comes to
-    // FormKeyUp, once, and its auto-repeated presses are swallowed.
+    // FormKeyUp, once, even when another window has become active meanwhile, and its
+    // auto-repeated presses are swallowed.
     virtual void FormKeyDown(TKey& /*Key*/, TShiftState /*Shift*/) { }
     virtual void FormKeyUp(TKey& /*Key*/, TShiftState /*Shift*/) { }
 
@@ -62,5 +62,4 @@ private:
 
     Kind kind_;
     std::function<void(const std::string&)> fileDropHandler_;
-    std::set<TKey> keysTaken_;
 };

@@ -6,8 +6,20 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
+
+#include <map>
 
 namespace {
+// The keys that key handlers took, each with the window that took it. A key's release goes to that
+// window even when another one has become active meanwhile (the Scores window that a time-out
+// opens while the key is held), as a mouse button's release goes to the control it was pressed on.
+std::map<TKey, QPointer<TForm>>& KeysTaken()
+{
+    static std::map<TKey, QPointer<TForm>> taken;
+    return taken;
+}
+
 // Sees a key event before the control with the focus does, as a window's key preview.
 class KeyRouter : public QObject {
 public:
@@ -36,19 +48,21 @@ void RouteKeysToForms()
 
 bool TForm::DeliverKey(QKeyEvent* event)
 {
-    const TKey key = ToKey(event->key());
+    const TKey key = ToKey(event->key(), event->nativeScanCode());
     if (key == keyNone)
         return false;
-    const bool taken = keysTaken_.contains(key);
+    const auto taken = KeysTaken().find(key);
     if (event->isAutoRepeat())
-        return taken;
+        return taken != KeysTaken().end();
     TKey handled = key;
     const TShiftState shift = ToShiftState(event->modifiers());
     if (event->type() == QEvent::KeyRelease) {
-        if (!taken)
+        if (taken == KeysTaken().end())
             return false;
-        keysTaken_.erase(key);
-        Application->Guard([&] { FormKeyUp(handled, shift); });
+        const QPointer<TForm> owner = taken->second;
+        KeysTaken().erase(taken);
+        if (owner)
+            Application->Guard([&] { owner->FormKeyUp(handled, shift); });
         return true;
     }
     Application->Guard([&] {
@@ -58,7 +72,7 @@ bool TForm::DeliverKey(QKeyEvent* event)
     });
     if (handled != keyNone)
         return false;
-    keysTaken_.insert(key);
+    KeysTaken()[key] = this;
     return true;
 }
 
@@ -67,6 +81,12 @@ bool TForm::PressDialogButton(TKey key, TShiftState shift)
     // Shift+Return stays a line break in a text box.
     if (shift != 0 || (key != keyReturn && key != keyEscape))
         return false;
+    // Return presses the button that has the focus, as in any dialog, and otherwise the default one.
+    auto* focused = qobject_cast<TButton*>(focusWidget());
+    if (key == keyReturn && focused != nullptr && focused->isEnabled()) {
+        focused->click();
+        return true;
+    }
     for (TButton* button : findChildren<TButton*>()) {
         if ((key == keyReturn ? button->Default : button->Cancel) && button->isVisible() && button->isEnabled()) {
             button->click();

@@ -1,10 +1,35 @@
 #include "platform/Keys.h"
 
-TKey ToKey(int qtKey)
+#include <QChar>
+
+#include <string_view>
+
+namespace {
+// The three rows of letter keys with the code of each row's first key; the codes run on along a
+// row. Both X key code sets of the Linux desktop, evdev and the older xfree86, agree on them.
+struct LetterRow {
+    quint32 FirstCode;
+    std::string_view Letters;
+};
+constexpr LetterRow LetterRows[] = {{24, "QWERTYUIOP"}, {38, "ASDFGHJKL"}, {52, "ZXCVBNM"}};
+
+TKey LetterAtPlace(quint32 nativeScanCode)
+{
+    for (const LetterRow& row : LetterRows) {
+        if (nativeScanCode >= row.FirstCode && nativeScanCode < row.FirstCode + row.Letters.size())
+            return static_cast<TKey>(row.Letters[nativeScanCode - row.FirstCode]);
+    }
+    return keyNone;
+}
+}
+
+TKey ToKey(int qtKey, quint32 nativeScanCode)
 {
     // Qt names the character keys by their characters, letters by their capitals.
     if (qtKey >= Qt::Key_Space && qtKey <= Qt::Key_AsciiTilde)
         return static_cast<TKey>(qtKey);
+    if (qtKey > Qt::Key_AsciiTilde && qtKey <= 0xFFFF && QChar(static_cast<char16_t>(qtKey)).isLetter())
+        return LetterAtPlace(nativeScanCode);
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
         return static_cast<TKey>(keyF1 + (qtKey - Qt::Key_F1));
     switch (qtKey) {

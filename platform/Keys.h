@@ -20,8 +20,11 @@ inline constexpr TKey keyRight = 0x102;
 inline constexpr TKey keyDown = 0x103;
 inline constexpr TKey keyF1 = 0x110;
 
-// The key handlers' name for a Qt key; keyNone for a key the game has no name for.
-TKey ToKey(int qtKey);
+// The key handlers' name for a Qt key; keyNone for a key the game has no name for. A letter of a
+// layout that is not Latin (Russian, Greek, ...) is named by the key's place instead, as the
+// letter that key types on a US layout, so that the letter keys work whichever layout is active;
+// the place is the window system's code of the key (the X key code, as on Wayland), 0 when unknown.
+TKey ToKey(int qtKey, quint32 nativeScanCode);
 
 // The modifier keys held, in the handlers' terms.
 TShiftState ToShiftState(Qt::KeyboardModifiers modifiers);

@@ -9,6 +9,8 @@
 #include "platform/Palette.h"
 #include "windows/DialogControls.h"
 
+#include <QFontMetrics>
+
 #include <filesystem>
 
 TWordFileDialog* WordFileDialog = nullptr;
@@ -58,19 +60,43 @@ TWordFileDialog::TWordFileDialog()
     Details = Place(new TMemo(this), "Details", 12, 56, 436, 190);
     Details->setReadOnly(true);
     Details->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Details->setAccessibleName("Details of the word file");
 
-    AddToNewWords = Place(new TButton(this, "Add to new words"), "AddToNewWords", 12, 258, 150, 30);
+    AddToNewWords = Place(new TButton(this, "Add to new words"), "AddToNewWords", 12, 258, 140, 30);
     AddToNewWords->OnClick = [this] { AddToNewWordsClick(AddToNewWords); };
-    PlayNow = Place(new TButton(this, "Play these now"), "PlayNow", 172, 258, 150, 30);
+    // Return presses it; with three choices it is also drawn as the one Return presses.
+    AddToNewWords->Default = true;
+    AddToNewWords->setDefault(true);
+    PlayNow = Place(new TButton(this, "Play from the next levels"), "PlayNow", 158, 258, 180, 30);
     PlayNow->OnClick = [this] { PlayNowClick(PlayNow); };
     Cancel = Place(new TButton(this, "Cancel"), "Cancel", 348, 258, 100, 30);
     Cancel->OnClick = [this] { CancelClick(Cancel); };
+    Cancel->Cancel = true;
 }
 
 void TWordFileDialog::Offer(const std::string& fileName)
 {
-    offer_ = WeighWordFile(LoadFileBytes(fileName), GameDirectory);
-    FileName->SetCaption(std::filesystem::path(fileName).filename().string());
+    const std::string shownName = std::filesystem::path(fileName).filename().string();
+    // One offer at a time: a second file dropped with the first, or while the dialog is open,
+    // would otherwise replace the offer the player is reading.
+    if (Visible()) {
+        Application->ShowMessage("Quillmere adds one word file at a time, so \"" + shownName
+                                 + "\" was left aside. Drop it on the window again once you are done with \""
+                                 + offeredName_ + "\".");
+        return;
+    }
+    try {
+        offer_ = WeighWordFile(LoadFileBytes(fileName), GameDirectory);
+    } catch (...) {
+        // Ctrl+O paused the game before the file chooser opened.
+        Form1->ReleasePause();
+        throw;
+    }
+    offeredName_ = shownName;
+    // A long name is shortened in its middle to fit the label; a screen reader gets it whole.
+    const QString name = QString::fromStdString(shownName);
+    FileName->setText(QFontMetrics(FileName->font()).elidedText(name, Qt::ElideMiddle, FileName->width()));
+    FileName->setAccessibleName(name);
     Summary->SetCaption(DescribeOffer(offer_) + ".");
     Details->SetText(DetailsText(offer_));
     const bool addable = offer_.Faults.empty() && !offer_.Fresh.empty();
@@ -81,12 +107,12 @@ void TWordFileDialog::Offer(const std::string& fileName)
 
 void TWordFileDialog::FormShow()
 {
-    Form1->PauseGame();
+    Form1->HoldPause();
 }
 
 void TWordFileDialog::FormHide()
 {
-    Form1->ResumeGame();
+    Form1->ReleasePause();
 }
 
 void TWordFileDialog::FormDeactivate()
@@ -114,9 +140,10 @@ void TWordFileDialog::Add(AddPlacement placement)
     // Added before the dialog closes: should a file not be written, the dialog stays up with the
     // report, and nothing has changed.
     const AddedWords added = AddWords(offer_, placement);
-    Hide();
     std::string report;
     for (const std::string& line : DescribeAdded(added))
         report += line + "\n";
+    // The report is read with the game still paused; it resumes when the dialog closes after it.
     Application->ShowMessage(report);
+    Hide();
 }

@@ -10,7 +10,7 @@ class TLabel;
 class TMemo;
 
 // Shows what a learner's word file holds against the game's word lists, and adds its new entries
-// to the new words or to the next levels. The game is paused while it is open.
+// to the new words or to the next levels. It holds the game paused while it is open.
 class TWordFileDialog : public TForm {
     Q_OBJECT
 public:
@@ -24,7 +24,8 @@ public:
     TButton* Cancel;
 
     // Weighs the file against the game's word lists in the current directory and shows the
-    // dialog. Raises PlatformError when a file cannot be read or made.
+    // dialog; while the dialog is open, a further file is refused with a message. Raises
+    // PlatformError when a file cannot be read or made, and then ends a pause held for it.
     void Offer(const std::string& fileName);
 
     void FormShow() override;
@@ -38,6 +39,7 @@ private:
     void Add(AddPlacement placement);
 
     WordFileOffer offer_;
+    std::string offeredName_;
 };
 
 extern TWordFileDialog* WordFileDialog;

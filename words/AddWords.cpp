@@ -153,13 +153,13 @@ std::vector<std::string> DescribeAdded(const AddedWords& added)
                         + " added to the working list, where they are played from the next level on.");
     if (added.MovedToSupply > 0)
         lines.push_back("The " + EntriesText(added.MovedToSupply)
-                        + " they took the place of moved to the end of the supply, with their seen-counts.");
+                        + " they took the place of moved to the end of the new words, with their seen-counts.");
     if (added.ToSupplyFront > 0)
         lines.push_back(EntriesText(added.ToSupplyFront)
-                        + " added to the front of the supply: they come next when a word retires.");
+                        + " added to the front of the new words: they come next when a word retires.");
     if (added.ToSupplyEnd > 0)
         lines.push_back(EntriesText(added.ToSupplyEnd)
-                        + " added to the end of the supply: each enters play when a word of the working list "
+                        + " added to the end of the new words: each enters play when a word of the working list "
                           "has been shown more than "
                           + std::to_string(RetirementLimit) + " times.");
     if (lines.empty())

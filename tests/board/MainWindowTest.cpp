@@ -8,6 +8,7 @@
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 #include "windows/Unit5.h"
+#include "windows/WordFileDialog.h"
 
 namespace {
 
@@ -42,8 +43,10 @@ TEST_F(MainWindow, SideWindowsAreCreatedHidden)
     ASSERT_NE(HelpView, nullptr);
     ASSERT_NE(Alpha, nullptr);
     ASSERT_NE(NoWords, nullptr);
+    ASSERT_NE(WordFileDialog, nullptr);
     for (const TForm* side : {static_cast<TForm*>(GameOver), static_cast<TForm*>(HelpView),
-                              static_cast<TForm*>(Alpha), static_cast<TForm*>(NoWords)})
+                              static_cast<TForm*>(Alpha), static_cast<TForm*>(NoWords),
+                              static_cast<TForm*>(WordFileDialog)})
         EXPECT_FALSE(side->Visible()) << side->windowTitle().toStdString();
     EXPECT_EQ(Application->MainForm(), Form1);
 }

@@ -12,6 +12,7 @@
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 #include "windows/Unit5.h"
+#include "windows/WordFileDialog.h"
 #include "words/GlyphCode.h"
 
 #include <QAccessible>
@@ -89,6 +90,13 @@ protected:
         return changes;
     }
 
+    // The word-file dialog as the player first sees it, with a file of one new entry.
+    void OfferAWordFile()
+    {
+        WriteFile("mine.tsv", "ёж\thedgehog\n");
+        WordFileDialog->Offer("mine.tsv");
+    }
+
     std::vector<Announcement> heard;
 };
 
@@ -104,6 +112,7 @@ struct ControlCase {
 TEST_F(Accessibility, EveryControlHasItsNameAndRole)
 {
     game->NewMouseUp(game->New, TMouseButton::mbLeft, 0, 5, 5);
+    OfferAWordFile();
     const QString none;
     const ControlCase controls[] = {
         {"main window", game, QAccessible::Window, "Quillmere  --  quillmere.example", none},
@@ -150,6 +159,15 @@ TEST_F(Accessibility, EveryControlHasItsNameAndRole)
         {"NoWords Label1", NoWords->Label1, QAccessible::StaticText, "Please purchase more words from", none},
         {"NoWords Label2", NoWords->Label2, QAccessible::StaticText, "quillmere.example", none},
         {"NoWords Ok", NoWords->Button1, QAccessible::Button, "Ok", none},
+        {"word-file dialog", WordFileDialog, QAccessible::Dialog, "Quillmere - Add words", none},
+        {"word file name", WordFileDialog->FileName, QAccessible::StaticText, "mine.tsv", none},
+        {"word file summary", WordFileDialog->Summary, QAccessible::StaticText,
+            "1 entry: 1 new, 0 already present, 0 refused.", none},
+        {"word file details", WordFileDialog->Details, QAccessible::EditableText, "Details of the word file", none},
+        {"Add to new words", WordFileDialog->AddToNewWords, QAccessible::Button, "Add to new words", none},
+        {"Play from the next levels", WordFileDialog->PlayNow, QAccessible::Button, "Play from the next levels",
+            none},
+        {"word file Cancel", WordFileDialog->Cancel, QAccessible::Button, "Cancel", none},
     };
     for (const ControlCase& c : controls) {
         SCOPED_TRACE(c.What);
@@ -168,8 +186,10 @@ TEST_F(Accessibility, EveryControlHasItsNameAndRole)
 // scroll bars go nameless.
 TEST_F(Accessibility, NoControlGoesNameless)
 {
+    OfferAWordFile();
     std::vector<QAccessibleInterface*> pending;
-    for (QWidget* window : std::initializer_list<QWidget*>{game, GameOver, HelpView, Alpha, NoWords}) {
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{game, GameOver, HelpView, Alpha, NoWords, WordFileDialog}) {
         // Shown, so that only the controls hidden on purpose count as invisible.
         window->show();
         pending.push_back(Of(window));

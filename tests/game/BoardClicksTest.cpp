@@ -341,4 +341,35 @@ TEST_F(LookAlikes, KeysDecideWhereTheTextsDiffer)
     }
 }
 
+// A chain of look-alike entries, (A, x), (A, y) and (B, y), picked in the order that would strand
+// B and x: the A of (A, x) with the y of (A, y), then the A of (A, y) with the y of (B, y). The
+// second pair would leave B and x, which never pair, so it is no pair at all; the level still clears.
+TEST_F(LookAlikes, ChainPickedInTheStrandingOrderStillClears)
+{
+    PlayLevelOf({"Chain", {"A", "A", "B", "w3", "w4", "w5", "w6", "w7"}, {"x", "y", "y", "m3", "m4", "m5", "m6", "m7"}});
+    const auto leftOf = [this](int key) { return PartnerOf(8 + key); };
+    std::int32_t scored = 0;
+    const auto pick = [this, &scored](int left, int right) {
+        const std::int32_t before = game->Score;
+        ClickSlot(left);
+        ClickSlot(right);
+        scored = game->Score - before;
+        const bool matched = game->PairMatched;
+        Tick(DisplayTicks());
+        return matched;
+    };
+
+    EXPECT_TRUE(pick(leftOf(0), 8 + 1)) << "A and y read as (A, y), and B can still pair with the other y";
+    EXPECT_FALSE(pick(leftOf(1), 8 + 2)) << "A and y would strand B and x";
+    EXPECT_EQ(scored, -2 * 25) << "no points for it";
+    EXPECT_EQ(recorder->Beeps, 1) << "no beep for it";
+
+    EXPECT_TRUE(pick(leftOf(1), 8 + 0)) << "the A left over pairs with x";
+    EXPECT_TRUE(pick(leftOf(2), 8 + 2));
+    for (int key = 3; key < 8; ++key)
+        EXPECT_TRUE(pick(leftOf(key), 8 + key));
+    EXPECT_EQ(game->Level, 2) << "the level should have cleared";
+    EXPECT_EQ(recorder->Beeps, 8);
+}
+
 }

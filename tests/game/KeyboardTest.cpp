@@ -1,9 +1,11 @@
 #include "GameDriver.h"
+#include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Memo.h"
 #include "platform/Panel.h"
 #include "platform/PictureButton.h"
 #include "platform/TrackBar.h"
+#include "windows/Unit2.h"
 #include "windows/Unit3.h"
 
 #include <QTest>
@@ -35,10 +37,18 @@ constexpr ToolbarPanel ToolbarPanels[] = {
 
 struct KeyCase {
     const char* Name;
-    Qt::Key Key;
+    int Key;
     Qt::KeyboardModifiers Modifiers;
     const char* Panel; // the toolbar panel whose handlers the key runs; empty: none
+    // The window system's code of the key's place (the X key code); 0: unknown, as offscreen.
+    quint32 ScanCode = 0;
 };
+
+void SendKey(QWidget* to, QEvent::Type type, const KeyCase& c)
+{
+    QKeyEvent event(type, c.Key, c.Modifiers, c.ScanCode, 0, 0);
+    QApplication::sendEvent(to, &event);
+}
 
 void PrintTo(const KeyCase& c, std::ostream* out) {*out << c.Name;}
 
@@ -63,6 +73,8 @@ protected:
 
 // Each command key runs its panel's press handler when it goes down and the release handler
 // when it comes up, whichever control of the main window has the focus; look-alike keys run nothing.
+// A Latin layout's letters act by what they type; the letters of a Russian layout by their place,
+// as the Latin letter on that key of a US layout.
 TEST_P(ToolbarKeyTest, RunsThePanelsPressAndReleaseHandlers)
 {
     const KeyCase& c = GetParam();
@@ -71,9 +83,9 @@ TEST_P(ToolbarKeyTest, RunsThePanelsPressAndReleaseHandlers)
         {static_cast<QWidget*>(game), static_cast<QWidget*>(game->Butts), static_cast<QWidget*>(game->Speed)}) {
         SCOPED_TRACE(focus->metaObject()->className());
         journal.clear();
-        QTest::keyPress(focus, c.Key, c.Modifiers);
+        SendKey(focus, QEvent::KeyPress, c);
         const std::vector<std::string> afterPress = journal;
-        QTest::keyRelease(focus, c.Key, c.Modifiers);
+        SendKey(focus, QEvent::KeyRelease, c);
         if (*c.Panel) {
             EXPECT_EQ(afterPress, std::vector<std::string> {std::string(c.Panel) + " down"});
             EXPECT_EQ(
@@ -100,6 +112,19 @@ INSTANTIATE_TEST_SUITE_P(Keys, ToolbarKeyTest,
         {"AltH", Qt::Key_H, Qt::AltModifier, ""},
         {"O", Qt::Key_O, Qt::NoModifier, ""},
         {"F2", Qt::Key_F2, Qt::NoModifier, ""},
+        // A French layout types A on the key where a US layout has Q: the letter typed counts.
+        {"LatinAOnThePlaceOfQ", Qt::Key_A, Qt::NoModifier, "AlphaB", 24},
+        {"RussianTeOnN", 0x0422, Qt::NoModifier, "New", 57},
+        {"RussianShiftTeOnN", 0x0422, Qt::ShiftModifier, "New", 57},
+        {"RussianErOnH", 0x0420, Qt::NoModifier, "HideAllButtons", 43},
+        {"RussianZeOnP", 0x0417, Qt::NoModifier, "Pause", 33},
+        {"RussianEsOnC", 0x0421, Qt::NoModifier, "Continue", 54},
+        {"RussianYeruOnS", 0x042B, Qt::NoModifier, "Scores", 39},
+        {"RussianEfOnA", 0x0424, Qt::NoModifier, "AlphaB", 38},
+        {"RussianCtrlShortIOnQ", 0x0419, Qt::ControlModifier, "Quit", 24},
+        {"RussianShortIOnQAlone", 0x0419, Qt::NoModifier, "", 24},
+        {"RussianBeOnComma", 0x0411, Qt::NoModifier, "", 59},
+        {"RussianTeWithoutAPlace", 0x0422, Qt::NoModifier, "", 0},
     }),
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.Name); });
 
@@ -155,6 +180,29 @@ TEST_F(Keyboard, HeldKeyRunsItsCommandOnce)
     QTest::keyRelease(game, Qt::Key_H);
     EXPECT_EQ(scrambles, 1);
     EXPECT_EQ(game->HideAllButtons->BevelOuter(), TBevelCut::bvRaised);
+}
+
+// A command key held down while a time-out opens the Scores window comes up in that window. Its
+// release still belongs to the panel of its press, as a mouse button's does: the panel comes back
+// up and its command runs.
+TEST_F(Keyboard, ReleaseInAnotherWindowReachesThePanelOfThePress)
+{
+    StartGame();
+    game->show();
+    QTest::keyPress(game, Qt::Key_N);
+    ASSERT_EQ(game->New->BevelOuter(), TBevelCut::bvLowered);
+    LastTimeStepNext();
+    Tick();
+    ASSERT_TRUE(GameOver->Visible());
+    ASSERT_FALSE(game->Running);
+
+    QTest::keyRelease(GameOver->Button1, Qt::Key_N);
+    EXPECT_EQ(game->New->BevelOuter(), TBevelCut::bvRaised);
+    EXPECT_TRUE(game->Running) << "New Game should have run";
+    EXPECT_EQ(game->Score, 5000);
+
+    QTest::keyClick(game, Qt::Key_H);
+    EXPECT_TRUE(game->Hidden) << "the next press of a key starts afresh";
 }
 
 // − and + (or =, its unshifted key) move Speed one position and no further than its ends; the

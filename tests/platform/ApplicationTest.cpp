@@ -5,6 +5,9 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -61,10 +64,32 @@ TEST_F(ApplicationGuard, ReportsEveryErrorAndSwallowsIt)
     EXPECT_EQ(recorder.Messages[1], "plain error");
 }
 
-TEST_F(ApplicationGuard, TerminateIsARequestSeenAfterwards)
+// A quit asked for inside a handler ends the event loop only once the handler has returned:
+// events handled meanwhile, in the handler, find the loop still running, and then it ends.
+TEST_F(ApplicationGuard, TerminateTakesEffectOnceTheHandlerHasReturned)
 {
-    EXPECT_FALSE(Application->Terminated());
-    Application->Terminate();
+    QEventLoop loop;
+    std::vector<std::string> journal;
+    QMetaObject::invokeMethod(
+        &loop,
+        [&] {
+            Application->Guard([&] {
+                Application->Terminate();
+                QCoreApplication::processEvents();
+                journal.push_back(loop.isRunning() ? "running in the handler" : "ended in the handler");
+            });
+            // Ends the loop with another status if the quit has not ended it first.
+            QMetaObject::invokeMethod(
+                &loop,
+                [&] {
+                    if (loop.isRunning())
+                        loop.exit(2);
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+    EXPECT_EQ(loop.exec(), 0) << "the quit should have ended the loop";
+    EXPECT_EQ(journal, std::vector<std::string>{"running in the handler"});
     EXPECT_TRUE(Application->Terminated());
 }
 
@@ -105,22 +130,27 @@ TEST_F(FormEvents, CloseBoxHidesADialog)
     EXPECT_EQ(events.back(), "hide");
 }
 
-// A shown window is deactivated when another window of the program becomes active,
-// not when the program loses the focus to another application (no window of ours).
+// A shown window is deactivated when another window of the program becomes active, not when the
+// program loses the focus to another application, which the window system reports as no focus
+// window at all.
 TEST_F(FormEvents, DeactivationOnlyByAnotherWindowOfTheProgram)
 {
-    std::vector<std::string> otherEvents;
+    std::vector<std::string> mainEvents;
     RecordingForm side(events);
-    RecordingForm main(otherEvents);
+    RecordingForm main(mainEvents);
+    main.Show();
     side.Show();
-    Application->WindowActivated(&side);
-    Application->WindowActivated(&side);
+    const auto focusGoesTo = [](QWindow* window) { emit qApp->focusWindowChanged(window); };
+    focusGoesTo(side.windowHandle());
+    focusGoesTo(side.windowHandle());
+    focusGoesTo(nullptr);
     EXPECT_TRUE(side.Visible());
-    Application->WindowActivated(&main);
+    EXPECT_EQ(events, (std::vector<std::string>{"show:visible"}));
+
+    focusGoesTo(main.windowHandle());
     EXPECT_FALSE(side.Visible());
     EXPECT_EQ(events, (std::vector<std::string>{"show:visible", "deactivate", "hide"}));
-    Application->WindowActivated(nullptr);
-    EXPECT_TRUE(otherEvents.empty());
+    EXPECT_EQ(mainEvents, (std::vector<std::string>{"show:visible"}));
 }
 
 }

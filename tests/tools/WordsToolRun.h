@@ -23,8 +23,11 @@ inline ToolRun Tool(const std::vector<std::string>& arguments)
     return {status, out.str(), err.str()};
 }
 
+// Every text holds the empty text, so an empty part is refused: it would check nothing.
 inline ::testing::AssertionResult Holds(const std::string& text, const std::string& part)
 {
+    if (part.empty())
+        return ::testing::AssertionFailure() << "an empty part is held by any text; check what the text must say";
     if (text.find(part) != std::string::npos)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "\"" << part << "\" is not in:\n" << text;

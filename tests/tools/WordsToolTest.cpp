@@ -183,7 +183,7 @@ struct AppendCase {
     const char* Name;
     std::function<void()> MakeList;
     int Status;
-    const char* ErrPart;
+    const char* ErrPart; // nothing at all on the error stream when null
 };
 void PrintTo(const AppendCase& c, std::ostream* out)
 {
@@ -191,7 +191,7 @@ void PrintTo(const AppendCase& c, std::ostream* out)
 }
 
 const AppendCase AppendCases[] = {
-    {"ToAListTheGameTakes", [] { WriteList(List, AsciiEntries({"4"})); }, ExitPassed, ""},
+    {"ToAListTheGameTakes", [] { WriteList(List, AsciiEntries({"4"})); }, ExitPassed, nullptr},
     {"ToAListWithAStaleCheckLine",
      [] {
          WriteList(List, AsciiEntries({"4"}));
@@ -218,7 +218,11 @@ TEST_P(AppendingAPack, AddsOnlyToAListTheGameTakes)
 
     const ToolRun run = Tool({"import", Pack, "-o", List, "--append"});
     EXPECT_EQ(run.Status, GetParam().Status) << run.Err;
-    EXPECT_TRUE(Holds(run.Err, GetParam().ErrPart));
+    if (GetParam().ErrPart == nullptr) {
+        EXPECT_EQ(run.Err, "");
+    } else {
+        EXPECT_TRUE(Holds(run.Err, GetParam().ErrPart));
+    }
     if (GetParam().Status != ExitPassed) {
         EXPECT_EQ(ReadFile(List), before);
         return;

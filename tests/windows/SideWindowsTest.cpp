@@ -13,6 +13,7 @@
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 #include "windows/Unit5.h"
+#include "windows/WordFileDialog.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>
@@ -101,7 +102,7 @@ bool BoardShows(TForm1* game, const QImage& picture)
     return game->Butts->Canvas().Picture() == picture;
 }
 
-enum class Pausing { Scores, Help, Alphabet };
+enum class Pausing { Scores, Help, Alphabet, WordFile };
 
 struct PausingCase {
     Pausing window;
@@ -117,8 +118,23 @@ TForm* WindowOf(Pausing window)
         return HelpView;
     case Pausing::Alphabet:
         return Alpha;
+    case Pausing::WordFile:
+        return WordFileDialog;
     }
     return nullptr;
+}
+
+// The button that closes the window without doing anything else.
+const char* OkButtonOf(Pausing window)
+{
+    switch (window) {
+    case Pausing::Help:
+        return "Ok";
+    case Pausing::WordFile:
+        return "Cancel";
+    default:
+        return "Button1";
+    }
 }
 
 class PausingWindowTest : public GameTest, public testing::WithParamInterface<PausingCase> {
@@ -135,13 +151,17 @@ protected:
         case Pausing::Alphabet:
             game->AlphaBMouseUp(game->AlphaB, TMouseButton::mbLeft, 0, 5, 5);
             break;
+        case Pausing::WordFile:
+            WriteFile("mine.tsv", "ёж\thedgehog\n");
+            WordFileDialog->Offer("mine.tsv");
+            break;
         }
     }
 };
 
 std::string NameOf(const PausingCase& c)
 {
-    const char* windows[] = {"Scores", "Help", "Alphabet"};
+    const char* windows[] = {"Scores", "Help", "Alphabet", "WordFile"};
     return std::string(windows[static_cast<int>(c.window)]) + "_" + RouteName(c.route);
 }
 
@@ -169,12 +189,18 @@ TEST_P(PausingWindowTest, ClosingResumesStudyPhaseWithWordsFaceUp)
     ASSERT_TRUE(game->Paused);
     ASSERT_FALSE(BoardShows(game, faceUp)) << "opening should have hidden the words";
 
-    CloseBy(c.route, window, c.window == Pausing::Help ? "Ok" : "Button1");
+    CloseBy(c.route, window, OkButtonOf(c.window));
 
     EXPECT_FALSE(window->Visible());
     EXPECT_FALSE(game->Paused);
     EXPECT_TRUE(BoardShows(game, faceUp));
-    EXPECT_TRUE(recorder->Messages.empty()) << recorder->Messages.front();
+    // Return in the word-file dialog adds the words, and reports it.
+    if (c.window == Pausing::WordFile && c.route == CloseRoute::ReturnKey) {
+        ASSERT_EQ(recorder->Messages.size(), 1u);
+        EXPECT_NE(recorder->Messages[0].find("1 entry added"), std::string::npos) << recorder->Messages[0];
+    } else {
+        EXPECT_TRUE(recorder->Messages.empty()) << recorder->Messages.front();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(CloseRoutes, PausingWindowTest,
@@ -194,6 +220,11 @@ INSTANTIATE_TEST_SUITE_P(CloseRoutes, PausingWindowTest,
                              {Pausing::Alphabet, CloseRoute::MainWindowClicked},
                              {Pausing::Alphabet, CloseRoute::EscapeKey},
                              {Pausing::Alphabet, CloseRoute::ReturnKey},
+                             {Pausing::WordFile, CloseRoute::OkButton},
+                             {Pausing::WordFile, CloseRoute::CloseBox},
+                             {Pausing::WordFile, CloseRoute::MainWindowClicked},
+                             {Pausing::WordFile, CloseRoute::EscapeKey},
+                             {Pausing::WordFile, CloseRoute::ReturnKey},
                          }),
                          ToName);
 
@@ -297,18 +328,32 @@ TEST_F(SideWindowTest, HelpTextHasItsFourSectionsWhereExpected)
     EXPECT_FALSE(text.contains('{')) << "a placeholder was left unreplaced";
 }
 
-// Every text of the side windows shows whole in its label, in the stand-in for the designed font.
-TEST_F(SideWindowTest, EveryLabelShowsItsTextWhole)
+// Every text of the side windows shows whole in its label or on its button, in the stand-in for
+// the designed font; the word-file dialog with the longest texts it shows.
+TEST_F(SideWindowTest, EveryTextShowsWhole)
 {
+    WriteFile("a word file with a name much too long to show whole in the dialog of the game.tsv", "дом\thouse\n");
+    WordFileDialog->Offer("a word file with a name much too long to show whole in the dialog of the game.tsv");
     for (TForm* window : {static_cast<TForm*>(GameOver), static_cast<TForm*>(HelpView), static_cast<TForm*>(Alpha),
-                          static_cast<TForm*>(NoWords)}) {
+                          static_cast<TForm*>(NoWords), static_cast<TForm*>(WordFileDialog)}) {
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        int texts = 0;
         for (const QLabel* label : window->findChildren<QLabel*>()) {
-            if (label->text().isEmpty() || label->inherits("TDisplay"))
+            if (label->text().isEmpty())
                 continue;
-            SCOPED_TRACE(window->objectName().toStdString() + " " + label->objectName().toStdString());
+            SCOPED_TRACE(label->objectName().toStdString());
             const QFontMetrics metrics(label->font());
             EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width()) << label->text().toStdString();
+            ++texts;
         }
+        for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            SCOPED_TRACE(button->objectName().toStdString());
+            const QFontMetrics metrics(button->font());
+            // A push button keeps a margin of a few pixels inside its frame on either side.
+            EXPECT_LE(metrics.horizontalAdvance(button->text()) + 12, button->width()) << button->text().toStdString();
+            ++texts;
+        }
+        EXPECT_GE(texts, 2) << "every side window shows texts";
     }
 }
 
@@ -405,7 +450,7 @@ TEST_F(SideWindowTest, WindowsMatchTheirDesign)
         EXPECT_EQ(widget->font().pixelSize(), c.fontHeight);
     }
     for (TForm* window : {static_cast<TForm*>(GameOver), static_cast<TForm*>(HelpView), static_cast<TForm*>(Alpha),
-                          static_cast<TForm*>(NoWords)}) {
+                          static_cast<TForm*>(NoWords), static_cast<TForm*>(WordFileDialog)}) {
         SCOPED_TRACE(window->windowTitle().toStdString());
         EXPECT_FALSE(window->Visible()) << "side windows are created hidden";
         EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "side windows have a fixed size";

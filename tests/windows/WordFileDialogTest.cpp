@@ -1,10 +1,16 @@
 #include "../words/WordListFixture.h"
 
+#include "platform/Application.h"
 #include "platform/Button.h"
+#include "platform/Image.h"
 #include "platform/FileChooser.h"
 #include "platform/Label.h"
 #include "platform/Memo.h"
 #include "platform/Panel.h"
+#include "platform/Timer.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
 #include "support/GameTest.h"
 #include "windows/WordFileDialog.h"
 #include "words/WordListFile.h"
@@ -18,6 +24,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,9 +95,16 @@ TEST_F(WordFileDialogTest, DroppedFileIsWeighedWhileTheGamePauses)
     EXPECT_TRUE(WordFileDialog->PlayNow->isEnabled());
 }
 
+// A key pressed where the dialog's focus is.
+void PressKeyInDialog(Qt::Key key)
+{
+    QWidget* focus = WordFileDialog->focusWidget() != nullptr ? WordFileDialog->focusWidget() : WordFileDialog;
+    QTest::keyClick(focus, key);
+}
+
 struct ChoiceCase {
     const char* Name;
-    std::function<TButton*()> Button;
+    std::function<void()> Choose;
     std::vector<Entry> WorkingAfter;
     std::vector<Entry> SupplyAfter;
     bool Reported;
@@ -112,26 +126,40 @@ std::vector<Entry> WorkingPlayingNow()
 }
 
 const ChoiceCase ChoiceCases[] = {
-    {"AddToNewWords", [] { return WordFileDialog->AddToNewWords; }, Working, {Supply[0], New1, New2}, true},
-    {"PlayTheseNow",
-     [] { return WordFileDialog->PlayNow; },
+    {"AddToNewWords", [] { WordFileDialog->AddToNewWords->click(); }, Working, {Supply[0], New1, New2}, true},
+    {"PlayFromTheNextLevels",
+     [] { WordFileDialog->PlayNow->click(); },
      WorkingPlayingNow(),
      {Supply[0], Working[0], Working[1]},
      true},
-    {"Cancel", [] { return WordFileDialog->Cancel; }, Working, Supply, false},
+    {"Cancel", [] { WordFileDialog->Cancel->click(); }, Working, Supply, false},
+    {"ReturnAddsToNewWords", [] { PressKeyInDialog(Qt::Key_Return); }, Working, {Supply[0], New1, New2}, true},
+    {"ReturnOnAFocusedButtonPressesIt",
+     [] {
+         WordFileDialog->Cancel->setFocus();
+         PressKeyInDialog(Qt::Key_Return);
+     },
+     Working, Supply, false},
+    {"EscapeCancels", [] { PressKeyInDialog(Qt::Key_Escape); }, Working, Supply, false},
 };
 
 class WordFileDialogChoice : public WordFileDialogTest, public testing::WithParamInterface<ChoiceCase> { };
 
-// Each choice closes the dialog and resumes the game; only the two add choices change the files.
+// Each choice closes the dialog and resumes the game; only the two add choices change the files,
+// and their report is read while the game is still paused.
 TEST_P(WordFileDialogChoice, ClosesTheDialogAndResumesTheGame)
 {
     const std::string workingBefore = ReadFile(WorkingList);
     const std::string supplyBefore = ReadFile(NewWordsList);
     WordFileDialog->Offer(WordFile);
     ASSERT_TRUE(game->Paused);
+    bool pausedAtReport = false;
+    Application->SetMessageHandler([&](const std::string& message) {
+        pausedAtReport = game->Paused && !game->Timer1->Enabled();
+        recorder->Messages.push_back(message);
+    });
 
-    GetParam().Button()->click();
+    GetParam().Choose();
     EXPECT_FALSE(WordFileDialog->Visible());
     EXPECT_FALSE(game->Paused);
     const WordListContent working = LoadWordList(WorkingList);
@@ -143,6 +171,7 @@ TEST_P(WordFileDialogChoice, ClosesTheDialogAndResumesTheGame)
     if (GetParam().Reported) {
         ASSERT_EQ(recorder->Messages.size(), 1u);
         EXPECT_NE(recorder->Messages[0].find("2 entries added"), std::string::npos) << recorder->Messages[0];
+        EXPECT_TRUE(pausedAtReport) << "the report should be read before the game resumes";
     } else {
         EXPECT_TRUE(recorder->Messages.empty());
         EXPECT_EQ(ReadFile(WorkingList), workingBefore);
@@ -153,18 +182,170 @@ TEST_P(WordFileDialogChoice, ClosesTheDialogAndResumesTheGame)
 INSTANTIATE_TEST_SUITE_P(Choices, WordFileDialogChoice, testing::ValuesIn(ChoiceCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-// Ctrl+O asks for a file and opens the dialog with it; a cancelled file dialog changes nothing.
-TEST_F(WordFileDialogTest, CtrlOChoosesAFile)
+QImage Board(const TForm1* game)
 {
-    SetFileChooserHandler([] { return std::nullopt; });
-    PressCtrlO();
-    EXPECT_FALSE(WordFileDialog->Visible());
-    EXPECT_FALSE(game->Paused);
+    return game->Butts->Canvas().Picture().copy();
+}
 
-    SetFileChooserHandler([] { return std::string(WordFile); });
+struct ChooserCase {
+    const char* Name;
+    bool PlayerPaused; // the player paused the game before Ctrl+O
+    bool InPlay;       // in the play phase, else in the study phase with the words face up
+    std::optional<std::string> Chosen;
+};
+void PrintTo(const ChooserCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class CtrlO : public WordFileDialogTest, public testing::WithParamInterface<ChooserCase> { };
+
+// Ctrl+O stops the clock before the file chooser opens, and the words of the study phase go from
+// view; whether the chooser is cancelled, the file cannot be read, or the dialog closes, the game
+// is then as it was before, and a game the player had paused stays paused.
+TEST_P(CtrlO, PausesBeforeTheChooserAndEndsAsItWas)
+{
+    const ChooserCase& c = GetParam();
+    if (c.InPlay)
+        game->HideAllButtonsMouseUp(game->HideAllButtons, TMouseButton::mbLeft, 0, 10, 10);
+    if (c.PlayerPaused)
+        game->PauseMouseUp(game->Pause, TMouseButton::mbLeft, 0, 10, 10);
+    const QImage before = Board(game);
+    const bool pausedBefore = game->Paused;
+    bool pausedInChooser = false;
+    bool wordsShownInChooser = true;
+    SetFileChooserHandler([&] {
+        pausedInChooser = game->Paused && !game->Timer1->Enabled();
+        wordsShownInChooser = !game->Hidden && Board(game) == before;
+        return c.Chosen;
+    });
+
     PressCtrlO();
-    EXPECT_TRUE(WordFileDialog->Visible());
+    EXPECT_TRUE(pausedInChooser);
+    EXPECT_FALSE(wordsShownInChooser) << "the study phase's words should be out of view";
+    if (WordFileDialog->Visible()) {
+        EXPECT_TRUE(game->Paused);
+        WordFileDialog->Cancel->click();
+    }
+    EXPECT_FALSE(WordFileDialog->Visible());
+    EXPECT_EQ(game->Paused, pausedBefore);
+    EXPECT_EQ(game->Timer1->Enabled(), !pausedBefore);
+    EXPECT_EQ(Board(game), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(WordFileDialog, CtrlO,
+                         testing::ValuesIn(std::vector<ChooserCase>{
+                             // name, paused by the player, in the play phase, file chosen
+                             {"CancelledInStudy", false, false, std::nullopt},
+                             {"CancelledInPlay", false, true, std::nullopt},
+                             {"CancelledWhilePaused", true, true, std::nullopt},
+                             {"ChosenInStudy", false, false, WordFile},
+                             {"ChosenWhilePaused", true, true, WordFile},
+                             {"UnreadableInStudy", false, false, "missing.tsv"},
+                         }),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+enum class SideWindow { Scores, Help, Alphabet };
+
+struct SideWindowCase {
+    const char* Name;
+    SideWindow Window;
+};
+void PrintTo(const SideWindowCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class DropOverASideWindow : public WordFileDialogTest, public testing::WithParamInterface<SideWindowCase> {
+protected:
+    TForm* Open(SideWindow window)
+    {
+        switch (window) {
+        case SideWindow::Scores:
+            game->ScoresMouseUp(game->Scores, TMouseButton::mbLeft, 0, 5, 5);
+            return GameOver;
+        case SideWindow::Help:
+            game->HelpMouseUp(game->Help, TMouseButton::mbLeft, 0, 5, 5);
+            return HelpView;
+        case SideWindow::Alphabet:
+            game->AlphaBMouseUp(game->AlphaB, TMouseButton::mbLeft, 0, 5, 5);
+            return Alpha;
+        }
+        return nullptr;
+    }
+};
+
+// A file dropped while a pausing side window is open: the dialog becomes the active window, which
+// closes the side window. The game stays paused while the dialog is open, with the study phase's
+// words out of view, and resumes when the dialog closes.
+TEST_P(DropOverASideWindow, GameStaysPausedUntilTheDialogCloses)
+{
+    const QImage faceUp = Board(game);
+    TForm* side = Open(GetParam().Window);
+    Application->WindowActivated(side);
+    ASSERT_TRUE(DropOnWindow({QUrl::fromLocalFile(QString::fromStdString(std::filesystem::absolute(WordFile)))}));
+    ASSERT_TRUE(WordFileDialog->Visible());
+
+    Application->WindowActivated(WordFileDialog);
+    ASSERT_FALSE(side->Visible());
     EXPECT_TRUE(game->Paused);
+    EXPECT_FALSE(game->Timer1->Enabled());
+    EXPECT_NE(Board(game), faceUp) << "the words should stay out of view beside the dialog";
+
+    WordFileDialog->Cancel->click();
+    EXPECT_FALSE(game->Paused);
+    EXPECT_TRUE(game->Timer1->Enabled());
+    EXPECT_EQ(Board(game), faceUp);
+}
+
+INSTANTIATE_TEST_SUITE_P(WordFileDialog, DropOverASideWindow,
+                         testing::ValuesIn(std::vector<SideWindowCase>{
+                             {"Scores", SideWindow::Scores},
+                             {"Help", SideWindow::Help},
+                             {"Alphabet", SideWindow::Alphabet},
+                         }),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Opened over a game the player has paused, the dialog leaves it paused however it closes.
+TEST_F(WordFileDialogTest, KeepsThePlayersPause)
+{
+    game->PauseMouseUp(game->Pause, TMouseButton::mbLeft, 0, 10, 10);
+    for (TButton* button : {WordFileDialog->AddToNewWords, WordFileDialog->Cancel}) {
+        SCOPED_TRACE(button->text().toStdString());
+        WordFileDialog->Offer(WordFile);
+        ASSERT_TRUE(WordFileDialog->Visible());
+        button->click();
+        EXPECT_FALSE(WordFileDialog->Visible());
+        EXPECT_TRUE(game->Paused);
+        EXPECT_FALSE(game->Timer1->Enabled());
+    }
+}
+
+// Two files dropped together, or a second one while the dialog is open: the dialog keeps the first,
+// and the second is refused with a message naming both.
+TEST_F(WordFileDialogTest, OneFileAtATime)
+{
+    WriteFile("other.tsv", "new3\tthird\n");
+    const auto url = [](const char* name) {
+        return QUrl::fromLocalFile(QString::fromStdString(std::filesystem::absolute(name)));
+    };
+    ASSERT_TRUE(DropOnWindow({url(WordFile), url("other.tsv")}));
+    ASSERT_TRUE(WordFileDialog->Visible());
+    EXPECT_EQ(WordFileDialog->FileName->Caption(), WordFile);
+    EXPECT_EQ(WordFileDialog->Summary->Caption(), "4 entries: 2 new, 1 already present, 1 refused.");
+    ASSERT_EQ(recorder->Messages.size(), 1u);
+    EXPECT_NE(recorder->Messages[0].find("\"other.tsv\" was left aside"), std::string::npos) << recorder->Messages[0];
+    EXPECT_NE(recorder->Messages[0].find(std::string("\"") + WordFile + "\""), std::string::npos)
+        << recorder->Messages[0];
+
+    ASSERT_TRUE(DropOnWindow({url("other.tsv")}));
+    EXPECT_EQ(WordFileDialog->FileName->Caption(), WordFile);
+    EXPECT_EQ(recorder->Messages.size(), 2u);
+    EXPECT_TRUE(game->Paused);
+
+    WordFileDialog->Cancel->click();
+    ASSERT_TRUE(DropOnWindow({url("other.tsv")}));
+    EXPECT_EQ(WordFileDialog->FileName->Caption(), "other.tsv");
 }
 
 // A file with nothing new, or one that is not there, offers nothing to add.

@@ -125,7 +125,7 @@ int ImportInto(const ImportRequest& request, std::string entryLines, std::size_t
     if (IsNamed(request.List, WorkingList) && total < static_cast<std::size_t>(LeastWorkingEntries)) {
         err << Quoted(request.List) << " is the game's working list, which needs at least " << LeastWorkingEntries
             << " entries to deal a level; it would hold " << total
-            << ". Nothing written. Import the words into the supply " << Quoted(NewWordsList) << ", or add more.\n";
+            << ". Nothing written. Import them into the new words " << Quoted(NewWordsList) << ", or add more.\n";
         return ExitFailed;
     }
     entryLines.insert(0, linesAbove);
@@ -136,7 +136,7 @@ int ImportInto(const ImportRequest& request, std::string entryLines, std::size_t
         out << ", " << added << " of them added";
     out << ".\n";
     if (total < static_cast<std::size_t>(LeastWorkingEntries) && !IsNamed(request.List, NewWordsList))
-        out << "That is enough for the supply " << Quoted(NewWordsList) << "; a working list needs at least "
+        out << "That is enough for the new words " << Quoted(NewWordsList) << "; a working list needs at least "
             << LeastWorkingEntries << ".\n";
     if (IsNamed(request.List, WorkingList))
         err << "warning: " << Quoted(request.List) << ": " << NeverDealtEntries(total) << " ("

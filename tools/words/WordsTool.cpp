@@ -37,7 +37,7 @@ Commands:
 constexpr char ImportHelp[] = R"(Usage: quillmere-words import PACK -o LIST [OPTIONS]
 
 Turns PACK, a UTF-8 text of words and their meanings, into the word list LIST: the
-supply "Quillmere new.txt", or, with 49 entries or more, the working list
+new words "Quillmere new.txt", or, with 49 entries or more, the working list
 "Quillmere w50.txt". LIST is replaced whole, so a replaced working list starts its
 seen-counts afresh. Every seen-count starts at 0 unless --count-column is given.
 
@@ -78,11 +78,11 @@ makes it. An entry that either list already holds, with the same word and the sa
 meaning, is skipped; an entry that cannot be used is refused and listed. Both lists are
 replaced together: when either cannot be written, neither changes.
 
-By default the new entries go to the end of the supply "Quillmere new.txt" and enter
+By default the new entries go to the end of the new words "Quillmere new.txt" and enter
 play as the words of the working list retire. With --now they are played from the next
 level on: they take the 46 places of the working list that levels are dealt from; the
-entries there move to the end of the supply with their seen-counts, and any further
-new entries go to the front of the supply.
+entries there move to the end of the new words with their seen-counts, and any further
+new entries go to the front of the new words.
 
 Close the game before adding words, or use its own way in: drop the file on its window,
 or press Ctrl+O in it.

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Starts the real program under Xvfb and plays its letter keys with a US and then a Russian
+# keyboard layout active on the X server: on either layout the key in the place of N starts a new
+# game (the game deals, which rewrites its working list) and the key in the place of S opens the
+# Scores window. On the Russian layout those keys type т and ы.
+set -euo pipefail
+program=$1
+source "$(dirname "$0")/common.sh"
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+"$program" &
+pid=$!
+wait_for_main_window "$pid"
+main=$(main_window_id)
+
+# Waits up to ten seconds for the condition to hold.
+wait_until() {
+  for _ in $(seq 1 100); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+scores_shown() { xdotool search --onlyvisible --name '^Quillmere - Scores$' >/dev/null 2>&1; }
+scores_gone() { ! scores_shown; }
+dealt_since() { [ "$(cksum <"Quillmere w50.txt")" != "$1" ]; }
+
+for layout in "us n s" "ru Cyrillic_te Cyrillic_yeru"; do
+  read -r name new_game scores <<<"$layout"
+  setxkbmap "$name"
+  # No window manager runs: the game gets the keyboard by being given the input focus.
+  xdotool windowfocus --sync "$main"
+  before=$(cksum <"Quillmere w50.txt")
+  xdotool key "$new_game"
+  wait_until dealt_since "$before" || { echo "layout $name: the key of N started no game"; exit 1; }
+  xdotool key "$scores"
+  wait_until scores_shown || { echo "layout $name: the key of S opened no Scores window"; exit 1; }
+  xdotool key Escape
+  wait_until scores_gone || { echo "layout $name: Escape did not close the Scores window"; exit 1; }
+  kill -0 "$pid" || { echo "layout $name: the game ended"; exit 1; }
+done
+echo "the letter keys work by their place on a US and on a Russian layout"
