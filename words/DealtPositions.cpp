@@ -1,0 +1,51 @@
+#include "words/DealtPositions.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+constexpr int WalkCount = 4 * 4 * 4 * 4 * 4;
+static_assert(ShufflePasses == 5);
+
+// For every position, in how many of the equally likely walks the level deals its entry.
+constexpr std::array<int, LeastWorkingEntries> WalksDealing()
+{
+    std::array<int, LeastWorkingEntries> walks {};
+    for (int walk = 0; walk < WalkCount; ++walk) {
+        WalkSteps steps {};
+        for (int pass = 0, rest = walk; pass < ShufflePasses; ++pass, rest /= 4)
+            steps[static_cast<std::size_t>(pass)] = rest % 4 + 1;
+        const auto from = ShuffledFrom(steps);
+        for (int row = 0; row < RowsDealt; ++row)
+            ++walks[static_cast<std::size_t>(from[static_cast<std::size_t>(row)])];
+    }
+    return walks;
+}
+
+constexpr std::array<int, LeastWorkingEntries> Walks = WalksDealing();
+
+} // namespace
+
+const std::array<std::size_t, DealtPositionCount>& PositionsByChanceOfDeal()
+{
+    static const std::array<std::size_t, DealtPositionCount> positions = [] {
+        std::array<std::size_t, DealtPositionCount> dealt {};
+        std::size_t next = 0;
+        for (std::size_t position = 0; position < Walks.size(); ++position) {
+            if (IsDealtPosition(position))
+                dealt[next++] = position;
+        }
+        std::stable_sort(dealt.begin(), dealt.end(), [](std::size_t a, std::size_t b) { return Walks[a] > Walks[b]; });
+        return dealt;
+    }();
+    return positions;
+}
+
+double MeanDealtFromLikeliest(std::size_t count)
+{
+    const auto& positions = PositionsByChanceOfDeal();
+    const auto end = positions.begin() + static_cast<std::ptrdiff_t>(std::min(count, positions.size()));
+    const int walks = std::accumulate(positions.begin(), end, 0, [](int sum, std::size_t p) { return sum + Walks[p]; });
+    return static_cast<double>(walks) / WalkCount;
+}
