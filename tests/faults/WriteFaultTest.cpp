@@ -259,6 +259,11 @@ const AddFaultCase AddFaultCases[] = {
         { "Cannot write file \"" + SupplyFile
             + "\": no new file can be made in its folder: Permission denied. Nothing added." },
         false },
+    // Written in place, the second file would be cut short after the first was rewritten.
+    { "FolderHoldsNoNewFileAndASizeLimit", "no-new-file", 1000,
+        { "Cannot write file \"" + SupplyFile
+            + "\": no new file can be made in its folder: Permission denied. Nothing added." },
+        false },
     // The supply, under 1000 bytes, is written whole beside the old one; the working list is not.
     { "FileSizeLimitOnTheSecondFile", "", 1000,
         { "Cannot write file \"" + WorkingFile + "\": File too large. Nothing added." }, false },

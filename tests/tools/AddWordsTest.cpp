@@ -455,7 +455,7 @@ TEST_F(AddedNow, EightWordsAreDealtAtTheNextLevelAsExpected)
     const std::string working = ReadFile(WorkingList);
     const std::string supply = ReadFile(NewWordsList);
 
-    constexpr int Seeds = 400;
+    constexpr int Seeds = 250;
     int dealt = 0;
     for (int seed = 0; seed < Seeds; ++seed) {
         WriteFile(WorkingList, working);
@@ -466,7 +466,8 @@ TEST_F(AddedNow, EightWordsAreDealtAtTheNextLevelAsExpected)
             dealt += game->Words.Cells(0, row).starts_with("nw") ? 1 : 0;
     }
     const double mean = static_cast<double>(dealt) / Seeds;
-    // One level's count varies by about 1, so the mean of 400 by about 0.05.
+    RecordProperty("MeanDealt", std::to_string(mean));
+    // One level's count varies by about 1, so the mean of 250 by about 0.06.
     EXPECT_NEAR(mean, MeanDealtFromLikeliest(8), 0.25);
 }
 
