@@ -144,7 +144,7 @@ public:
             throw FileWriteError(fileName_, SystemReason(error));
         }
         Descriptor saved(fd);
-        int error = exists ? (::fchmod(fd, old.st_mode & 07777) == 0 ? 0 : errno) : 0;
+        int error = exists ? (::fchmod(fd, old.st_mode & 0777) == 0 ? 0 : errno) : 0;
         if (error == 0)
             error = WriteWhole(fd, bytes);
         if (error == 0)
@@ -175,14 +175,14 @@ public:
 
     bool Replaced() const { return replaced_; }
 
-    // Raises FileWriteError, naming the file whose new name the folder did not take to the disk.
+    // Raises FileWriteError, naming the file whose renaming or removal the folder did not take to
+    // the disk.
     static void SyncFolderOf(const std::string& fileName, const fs::path& file)
     {
         Descriptor folder(::open(FolderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         // A file system that cannot sync a folder (EINVAL) offers nothing more to wait for.
         if (folder.Get() < 0 || (::fsync(folder.Get()) != 0 && errno != EINVAL))
-            throw FileWriteError(fileName, "its folder could not be synced after it was replaced: "
-                                               + SystemReason(errno));
+            throw FileWriteError(fileName, "its folder could not be synced: " + SystemReason(errno));
     }
 
 private:

@@ -250,7 +250,7 @@ const AddFaultCase AddFaultCases[] = {
         true },
     { "FolderSyncFails", "EIO-folder-sync", 0,
         { "Cannot write file \"" + SupplyFile
-                + "\": its folder could not be synced after it was replaced: Input/output error",
+                + "\": its folder could not be synced: Input/output error",
             "was written all the same" },
         true },
     { "ReadOnlySecondFile", "read-only:Quillmere w50.txt", 0,
