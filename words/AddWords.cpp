@@ -202,7 +202,7 @@ std::string DescribeEntry(const PackEntry& entry)
 std::vector<std::string> DescribeAdded(const AddedWords& added)
 {
     std::vector<std::string> lines;
-    const auto they = [](std::size_t count, const char* one, const char* many) {
+    const auto byCount = [](std::size_t count, const char* one, const char* many) {
         return OneOrMany(static_cast<std::int64_t>(count), one, many);
     };
     if (added.ToDealtPositions > 0) {
@@ -213,16 +213,16 @@ std::vector<std::string> DescribeAdded(const AddedWords& added)
             std::snprintf(shown, sizeof shown, "it with a chance of %.0f%%", 100 * mean);
         else
             std::snprintf(shown, sizeof shown, "%.1f of them on average", mean);
-        lines.push_back(EntriesText(count) + " added to the working list, where " + they(count, "it is", "they are")
+        lines.push_back(EntriesText(count) + " added to the working list, where " + byCount(count, "it is", "they are")
                         + " played from the next levels on: the very next level shows " + shown + ".");
     }
     if (added.MovedToSupply > 0)
-        lines.push_back("The " + EntriesText(added.MovedToSupply) + " " + they(added.MovedToSupply, "it", "they")
+        lines.push_back("The " + EntriesText(added.MovedToSupply) + " " + byCount(added.MovedToSupply, "it", "they")
                         + " took the place of moved to the end of the supply, with "
-                        + they(added.MovedToSupply, "its seen-count", "their seen-counts") + ".");
+                        + byCount(added.MovedToSupply, "its seen-count", "their seen-counts") + ".");
     if (added.ToSupplyFront > 0)
         lines.push_back(EntriesText(added.ToSupplyFront) + " added to the front of the supply: "
-                        + they(added.ToSupplyFront, "it comes", "they come") + " next when a word retires.");
+                        + byCount(added.ToSupplyFront, "it comes", "they come") + " next when a word retires.");
     if (added.ToSupplyEnd > 0)
         lines.push_back(EntriesText(added.ToSupplyEnd)
                         + " added to the end of the supply: each enters play when a word of the working list "

@@ -20,9 +20,9 @@ std::array<int, LeastWorkingEntries> ShuffleEntries(TStringList& list)
     for (int line = EntryLine(0); line < EntryLine(LeastWorkingEntries); ++line)
         before.push_back(list.Strings(line));
     for (int position = 0; position < LeastWorkingEntries; ++position) {
+        const int fromLine = 3 * from[static_cast<std::size_t>(position)];
         for (int i = 0; i < 3; ++i)
-            list.SetStrings(EntryLine(position) + i,
-                            std::move(before[static_cast<std::size_t>(3 * from[static_cast<std::size_t>(position)] + i)]));
+            list.SetStrings(EntryLine(position) + i, std::move(before[static_cast<std::size_t>(fromLine + i)]));
     }
     return from;
 }

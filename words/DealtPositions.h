@@ -16,8 +16,8 @@ constexpr bool IsDealtPosition(std::size_t position)
 
 // The dealt positions, the one whose entry the next level start is likeliest to deal first; ties
 // in position order. The chances are exact: each of a level's five steps is 1 to 4 alike, so the
-// 4^5 walks are equally likely. Position 0 comes last of all, as its entry always moves to
-// ShuffleStart, which no later walk visits.
+// 4^5 walks are equally likely. Position 0 has none: its entry always moves to ShuffleStart, which
+// no later walk of the level visits.
 const std::array<std::size_t, DealtPositionCount>& PositionsByChanceOfDeal();
 
 // The mean number of entries that the next level start deals from the first `count` positions of

@@ -279,7 +279,8 @@ TEST_F(AddingWords, ToolRefusesBesideARunningGame)
     WriteFile(WordFile, "кот\tcat\n");
     const std::string working = ReadFile(WorkingList);
     const std::string supply = ReadFile(NewWordsList);
-    const std::string running = "Quillmere is running in this folder: close it first, or drop the file on its window.\n";
+    const std::string running
+        = "Quillmere is running in this folder: close it first, or drop the file on its window.\n";
     {
         const TFolderLock game(GameLockName);
         ASSERT_FALSE(game.HeldElsewhere());
