@@ -5,13 +5,12 @@
 #include <iostream>
 
 namespace {
-constexpr char LockFileName[] = "Quillmere.lock";
 constexpr char AlreadyRunning[] = "Quillmere is already running in this folder";
 }
 
 std::unique_ptr<TFolderLock> LockGameFolder()
 {
-    auto lock = std::make_unique<TFolderLock>(LockFileName);
+    auto lock = std::make_unique<TFolderLock>(GameLockName);
     if (!lock->HeldElsewhere())
         return lock;
     std::cerr << AlreadyRunning << "\n";

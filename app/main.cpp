@@ -4,6 +4,7 @@
 #include "app/ProgramIdentity.h"
 #include "platform/Application.h"
 #include "platform/DesktopIdentity.h"
+#include "platform/TerminationSignals.h"
 
 #include <QApplication>
 
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
     Application->Initialize();
     Application->SetTitle("Quillmere");
     ShowAsDesktopProgram(DesktopApplicationId);
+    CloseOnTerminationSignals();
     const auto folderLock = LockGameFolder();
     if (!folderLock)
         return 0;

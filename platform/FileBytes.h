@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/PlatformError.h"
+
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,8 +11,11 @@
 std::string LoadFileBytes(const std::string& fileName);
 
 // Replaces the file only once the new bytes are wholly written and on the disk, so a failed write
-// leaves the old file as it was. In a folder where no new file may be made, an existing writable
-// file is written in place instead. Raises FileWriteError carrying the system's reason.
+// leaves the old file as it was; once replaced, the folder is synced too, so that a power cut
+// cannot bring the old file back. The new bytes wait beside the file under a name that only a save
+// gives a file (see RemoveCutOffSaves). A symbolic link is followed, and the file it points to is
+// replaced. In a folder where no new file may be made, an existing writable file is written in
+// place instead. Raises FileWriteError carrying the system's reason.
 void SaveFileBytes(const std::string& fileName, const std::string& bytes);
 
 struct FileReplacement {
@@ -16,11 +23,28 @@ struct FileReplacement {
     std::string Bytes;
 };
 
-// Replaces every file or none: all new texts are wholly written before the first file is
-// replaced, and should a later replacement still fail, the files replaced before it get their
-// old bytes back (or are removed again when they were new). Raises FileWriteError.
+// Raised by SaveFilesTogether when the files are left partly replaced: the first StillReplaced()
+// files of the list hold their new bytes, the others their old ones.
+class PartlySavedError : public PlatformError {
+public:
+    PartlySavedError(const FileWriteError& failure, std::size_t stillReplaced,
+                     const std::optional<FileWriteError>& putBackFailure);
+
+    std::size_t StillReplaced() const { return stillReplaced_; }
+
+private:
+    std::size_t stillReplaced_;
+};
+
+// Replaces the files in the order given, every new text wholly written before the first file is
+// replaced. Should a replacement fail, the files replaced before it get their old bytes back, the
+// last replaced first (or are removed again when they were new), and FileWriteError is raised.
+// Whatever fails, the files replaced are always the first ones of the list: a caller orders them
+// so that each such state loses nothing. When a file cannot be put back, or only the syncing of a
+// replaced file's folder failed, PartlySavedError says how many stand replaced. Nothing is written
+// in place: in a folder where no new file may be made, no file is replaced.
 void SaveFilesTogether(const std::vector<FileReplacement>& files);
 
 // Removes what a save of the file cut off before it was put in place left beside it: a complete
-// new file under a temporary name, the file's name followed by a dot and six letters.
+// new file under the save's own temporary name. Every other file is left alone.
 void RemoveCutOffSaves(const std::string& fileName);

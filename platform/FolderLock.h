@@ -16,7 +16,8 @@ public:
     TFolderLock& operator=(const TFolderLock&) = delete;
 
     // Another running copy holds the lock. A folder where no lock file can be made at all
-    // (a read-only one) is no reason to refuse: there is simply no lock.
+    // (a read-only one) is no reason to refuse: there is simply no lock. Nor is a lock left by a
+    // copy that has ended, where the folder does not let it be taken over.
     bool HeldElsewhere() const { return heldElsewhere_; }
 
 private:

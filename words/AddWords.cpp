@@ -2,6 +2,7 @@
 
 #include "platform/FileBytes.h"
 #include "platform/PlatformError.h"
+#include "platform/RunTime.h"
 #include "platform/StringList.h"
 #include "words/Dealing.h"
 #include "words/CountText.h"
@@ -10,8 +11,12 @@
 #include "words/GlyphCode.h"
 #include "words/WordListFile.h"
 #include "words/WordListFormat.h"
+#include "words/WordPackField.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -19,16 +24,33 @@ namespace {
 
 using EntryKey = std::pair<std::string, std::string>;
 
-EntryKey KeyOf(const PackEntry& entry)
+// What the game shows of a text: a list made by another program may carry blanks the importer
+// trims, or a stress mark on ё that it drops.
+std::string ShownText(const std::string& glyphs)
 {
-    return {entry.Glyphs.Word, entry.Glyphs.Meaning};
+    return PlainFieldText(DecodeGlyphs(glyphs));
 }
 
-// Reads one of the game's word lists, adding to faults why the game would refuse it.
-WordListContents ReadGameList(const std::string& fileName, std::vector<std::string>& faults)
+EntryKey KeyOf(const PackEntry& entry)
 {
+    return {ShownText(entry.Glyphs.Word), ShownText(entry.Glyphs.Meaning)};
+}
+
+// Reads one of the game's word lists, adding to faults why the game would refuse it. A missing
+// list is taken as the game would make it at its start, without making it.
+WordListContents ReadGameList(const std::string& directory, const char* name, const TStringList& demoList,
+                              std::vector<std::string>& faults)
+{
+    const std::string fileName = DataFileIn(directory, name);
     std::string fault;
-    auto contents = ReadWordListContents(fileName, fault);
+    std::optional<WordListContents> contents;
+    if (FileExists(fileName)) {
+        contents = ReadWordListContents(fileName, fault);
+    } else {
+        TStringList made;
+        made.SetText(WordListBytes(NewWordListLines(name, demoList).Text()));
+        contents = WordListContentsOf(made, fileName, fault);
+    }
     if (!contents) {
         faults.push_back(fault);
         return {};
@@ -47,6 +69,23 @@ FileReplacement ListFile(const std::string& fileName, const std::vector<std::str
     return {fileName, WordListBytes(list.Text())};
 }
 
+// What an addition whose files were left partly replaced changed: the supply, replaced first,
+// holds what it gained, and the working list, when replaced too, its new entries.
+std::string PartlyAddedText(const AddedWords& added, std::size_t replaced, std::size_t files,
+                            const std::string& supplyName)
+{
+    if (replaced == files)
+        return "The words were added all the same, but a power cut before the disk has them may still undo that.";
+    std::string text = "\"" + supplyName + "\" was written all the same: it holds ";
+    if (added.ToSupplyFront > 0)
+        text += EntriesText(added.ToSupplyFront) + " new at its front and ";
+    const auto moved = static_cast<std::int64_t>(added.MovedToSupply);
+    text += "the " + EntriesText(added.MovedToSupply) + " " + OneOrMany(moved, "that was", "that were")
+            + " to make room at its end, " + OneOrMany(moved, "which stands", "which stand")
+            + " in the working list too. The working list is as it was.";
+    return text;
+}
+
 } // namespace
 
 WordFileOffer WeighWordFile(std::string_view utf8, const std::string& directory)
@@ -62,9 +101,8 @@ WordFileOffer WeighWordFile(std::string_view utf8, const std::string& directory)
 
     TStringList demoList;
     demoList.LoadFromFile(DemoListResource);
-    CreateMissingDataFiles(directory, demoList);
-    offer.Working = ReadGameList(DataFileIn(directory, WorkingList), offer.Faults);
-    offer.Supply = ReadGameList(DataFileIn(directory, NewWordsList), offer.Faults);
+    offer.Working = ReadGameList(directory, WorkingList, demoList, offer.Faults);
+    offer.Supply = ReadGameList(directory, NewWordsList, demoList, offer.Faults);
     if (offer.Faults.empty() && offer.Working.Entries.size() < static_cast<std::size_t>(LeastWorkingEntries))
         offer.Faults.push_back("\"" + DataFileIn(directory, WorkingList) + "\" holds "
                                + EntriesText(offer.Working.Entries.size()) + "; the game deals a level only from "
@@ -90,18 +128,22 @@ PlacedEntries PlaceEntries(std::vector<PackEntry> working, std::vector<PackEntry
     PlacedEntries placed;
     auto next = fresh.begin();
     if (placement == AddPlacement::PlayNow) {
-        std::vector<PackEntry> madeRoom;
-        for (std::size_t position = 0; position < working.size() && next != fresh.end(); ++position) {
-            if (!IsDealtPosition(position))
-                continue;
-            madeRoom.push_back(std::exchange(working[position], *next++));
-            ++placed.Added.ToDealtPositions;
+        std::vector<std::pair<std::size_t, PackEntry>> madeRoom;
+        for (const std::size_t position : PositionsByChanceOfDeal()) {
+            if (next == fresh.end())
+                break;
+            if (position < working.size())
+                madeRoom.emplace_back(position, std::exchange(working[position], *next++));
         }
+        placed.Added.ToDealtPositions = madeRoom.size();
         placed.Added.ToSupplyFront = static_cast<std::size_t>(fresh.end() - next);
         supply.insert(supply.begin(), next, fresh.end());
         next = fresh.end();
         placed.Added.MovedToSupply = madeRoom.size();
-        supply.insert(supply.end(), madeRoom.begin(), madeRoom.end());
+        // They go in the order they stood in.
+        std::sort(madeRoom.begin(), madeRoom.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto& [position, entry] : madeRoom)
+            supply.push_back(std::move(entry));
     }
     placed.Added.ToSupplyEnd = static_cast<std::size_t>(fresh.end() - next);
     supply.insert(supply.end(), next, fresh.end());
@@ -120,15 +162,27 @@ AddedWords AddWords(const WordFileOffer& offer, AddPlacement placement)
     const auto notices = [](const WordListContents& list) {
         return std::vector<std::string>(list.Lines.begin(), list.Lines.begin() + NoticeLines().size());
     };
+    const std::string supplyName = DataFileIn(offer.Directory, NewWordsList);
+    // The supply goes first: it gains every entry that leaves the working list, so that whichever
+    // step fails, such an entry stands in one list or in both, never in neither.
     std::vector<FileReplacement> files;
+    files.push_back(ListFile(supplyName, LinesAboveCheckLine(notices(offer.Supply), placed.Supply)));
     if (placed.Added.ToDealtPositions > 0) {
         // A list with lines after its last whole entry was refused when the offer was weighed.
-        files.push_back(
-            ListFile(DataFileIn(offer.Directory, WorkingList), LinesAboveCheckLine(notices(offer.Working), placed.Working)));
+        files.push_back(ListFile(DataFileIn(offer.Directory, WorkingList),
+                                 LinesAboveCheckLine(notices(offer.Working), placed.Working)));
     }
-    files.push_back(
-        ListFile(DataFileIn(offer.Directory, NewWordsList), LinesAboveCheckLine(notices(offer.Supply), placed.Supply)));
-    SaveFilesTogether(files);
+    TStringList demoList;
+    demoList.LoadFromFile(DemoListResource);
+    try {
+        CreateMissingDataFiles(offer.Directory, demoList);
+        SaveFilesTogether(files);
+    } catch (const PartlySavedError& error) {
+        throw PlatformError(std::string(error.what()) + ". "
+                            + PartlyAddedText(placed.Added, error.StillReplaced(), files.size(), supplyName));
+    } catch (const PlatformError& error) {
+        throw PlatformError(std::string(error.what()) + ". Nothing added.");
+    }
     return placed.Added;
 }
 
@@ -148,15 +202,27 @@ std::string DescribeEntry(const PackEntry& entry)
 std::vector<std::string> DescribeAdded(const AddedWords& added)
 {
     std::vector<std::string> lines;
-    if (added.ToDealtPositions > 0)
-        lines.push_back(EntriesText(added.ToDealtPositions)
-                        + " added to the working list, where they are played from the next level on.");
+    const auto byCount = [](std::size_t count, const char* one, const char* many) {
+        return OneOrMany(static_cast<std::int64_t>(count), one, many);
+    };
+    if (added.ToDealtPositions > 0) {
+        const std::size_t count = added.ToDealtPositions;
+        const double mean = MeanDealtFromLikeliest(count);
+        char shown[32];
+        if (count == 1)
+            std::snprintf(shown, sizeof shown, "it with a chance of %.0f%%", 100 * mean);
+        else
+            std::snprintf(shown, sizeof shown, "%.1f of them on average", mean);
+        lines.push_back(EntriesText(count) + " added to the working list, where " + byCount(count, "it is", "they are")
+                        + " played from the next levels on: the very next level shows " + shown + ".");
+    }
     if (added.MovedToSupply > 0)
-        lines.push_back("The " + EntriesText(added.MovedToSupply)
-                        + " they took the place of moved to the end of the new words, with their seen-counts.");
+        lines.push_back("The " + EntriesText(added.MovedToSupply) + " " + byCount(added.MovedToSupply, "it", "they")
+                        + " took the place of moved to the end of the new words, with "
+                        + byCount(added.MovedToSupply, "its seen-count", "their seen-counts") + ".");
     if (added.ToSupplyFront > 0)
-        lines.push_back(EntriesText(added.ToSupplyFront)
-                        + " added to the front of the new words: they come next when a word retires.");
+        lines.push_back(EntriesText(added.ToSupplyFront) + " added to the front of the new words: "
+                        + byCount(added.ToSupplyFront, "it comes", "they come") + " next when a word retires.");
     if (added.ToSupplyEnd > 0)
         lines.push_back(EntriesText(added.ToSupplyEnd)
                         + " added to the end of the new words: each enters play when a word of the working list "

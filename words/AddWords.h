@@ -13,8 +13,9 @@
 enum class AddPlacement {
     // The end of the supply: each enters play when an entry of the working list retires.
     NewWords,
-    // The working list's dealt positions, so that they are played from the next level on; the
-    // entries there move to the end of the supply and the rest of the new ones go to its front.
+    // The working list's dealt positions, those the next level start is likeliest to deal first,
+    // so that they are played from the next levels on; the entries there move to the end of the
+    // supply and the rest of the new ones go to its front.
     PlayNow,
 };
 
@@ -36,9 +37,10 @@ struct WordFileOffer {
 };
 
 // Reads the word file's text and the game's word lists in the directory (empty: the current
-// one), creating the game's missing files first as the game does at its start. An entry is
-// already present when a word list holds the same word with the same meaning, or when an
-// earlier line of the word file does. Raises PlatformError when a file cannot be read or made.
+// one); a missing list is taken as the game would make it at its start, without making it. An
+// entry is already present when a word list holds the same word with the same meaning as the game
+// shows them, or when an earlier line of the word file does. Raises PlatformError when a file
+// cannot be read.
 WordFileOffer WeighWordFile(std::string_view utf8, const std::string& directory);
 
 struct AddedWords {
@@ -60,8 +62,11 @@ struct PlacedEntries {
 PlacedEntries PlaceEntries(std::vector<PackEntry> working, std::vector<PackEntry> supply,
                            const std::vector<PackEntry>& fresh, AddPlacement placement);
 
-// Adds the offer's fresh entries and writes both word lists together: when either cannot be
-// written, neither changes and PlatformError is raised; so it is for an offer with Faults.
+// Adds the offer's fresh entries, making the game's missing files first, and writes both word
+// lists together, the supply first; an offer without fresh entries writes nothing. Whatever step
+// fails, every entry the game had stands in at least one of the two lists, and PlatformError is
+// raised, naming the file that failed with the system's reason and saying what changed; so it is
+// for an offer with Faults.
 AddedWords AddWords(const WordFileOffer& offer, AddPlacement placement);
 
 // For the learner: "12 entries: 7 new, 3 already present, 2 refused".

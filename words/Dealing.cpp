@@ -6,34 +6,23 @@
 #include "windows/Unit5.h"
 #include "words/WordListFile.h"
 
-#include <numeric>
 #include <utility>
-
-namespace {
-
-void SwapEntries(TStringList& list, int a, int b)
-{
-    for (int i = 0; i < 3; ++i) {
-        std::string line = list.Strings(EntryLine(a) + i);
-        list.SetStrings(EntryLine(a) + i, list.Strings(EntryLine(b) + i));
-        list.SetStrings(EntryLine(b) + i, std::move(line));
-    }
-}
-
-} // namespace
+#include <vector>
 
 std::array<int, LeastWorkingEntries> ShuffleEntries(TStringList& list)
 {
-    std::array<int, LeastWorkingEntries> from;
-    std::iota(from.begin(), from.end(), 0);
-    int current = ShuffleStart;
-    for (int pass = 0; pass < ShufflePasses; ++pass) {
-        const int step = Random() % 4 + 1;
-        for (int g = 0; g < WalkBound; g += step) {
-            SwapEntries(list, current, g);
-            std::swap(from[static_cast<std::size_t>(current)], from[static_cast<std::size_t>(g)]);
-            current = g;
-        }
+    WalkSteps steps {};
+    for (int& step : steps)
+        step = Random() % 4 + 1;
+    const auto from = ShuffledFrom(steps);
+    // Strings() raises ListIndexError for a list too short to shuffle.
+    std::vector<std::string> before;
+    for (int line = EntryLine(0); line < EntryLine(LeastWorkingEntries); ++line)
+        before.push_back(list.Strings(line));
+    for (int position = 0; position < LeastWorkingEntries; ++position) {
+        const int fromLine = 3 * from[static_cast<std::size_t>(position)];
+        for (int i = 0; i < 3; ++i)
+            list.SetStrings(EntryLine(position) + i, std::move(before[static_cast<std::size_t>(fromLine + i)]));
     }
     return from;
 }

@@ -3,9 +3,11 @@
 #include "platform/StringList.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 inline constexpr int ShufflePasses = 5;
 // The 49th entry: the first pass of every level begins there.
@@ -25,9 +27,30 @@ constexpr int EntryLine(int position)
     return 3 + 3 * position;
 }
 
+// The steps of one level's five walks, each from 1 to 4.
+using WalkSteps = std::array<int, ShufflePasses>;
+
+// For each of the first positions, the position its entry comes from after the five walks with
+// these steps; the entries further on never move. Every walk swaps the entry at the current
+// position with the one at each multiple of its step below the walk bound in turn, the first walk
+// starting at ShuffleStart and each later one where the one before it ended.
+constexpr std::array<int, LeastWorkingEntries> ShuffledFrom(const WalkSteps& steps)
+{
+    std::array<int, LeastWorkingEntries> from {};
+    for (std::size_t position = 0; position < from.size(); ++position)
+        from[position] = static_cast<int>(position);
+    int current = ShuffleStart;
+    for (const int step : steps) {
+        for (int g = 0; g < WalkBound; g += step) {
+            std::swap(from[static_cast<std::size_t>(current)], from[static_cast<std::size_t>(g)]);
+            current = g;
+        }
+    }
+    return from;
+}
+
 // Reorders the entries of a working list (without check line) by five random walks,
-// drawing exactly one value of the random generator per walk. Returns, for each of the first
-// positions, the position its entry came from; the entries further on never move.
+// drawing exactly one value of the random generator per walk. Returns ShuffledFrom the steps drawn.
 std::array<int, LeastWorkingEntries> ShuffleEntries(TStringList& list);
 
 // The new-words supply while one dealing takes entries from it. It is read and verified at the

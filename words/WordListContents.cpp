@@ -5,7 +5,12 @@
 
 std::optional<WordListContents> ReadWordListContents(const std::string& fileName, std::string& fault)
 {
-    const TStringList list = ReadWordList(fileName);
+    return WordListContentsOf(ReadWordList(fileName), fileName, fault);
+}
+
+std::optional<WordListContents> WordListContentsOf(const TStringList& list, const std::string& fileName,
+                                                   std::string& fault)
+{
     if (list.Count() < 4) {
         fault = "\"" + fileName + "\" is not a word list: it holds " + CountText(list.Count(), "line", "lines")
                 + ", too few for the three notice lines and a check line.";
@@ -36,7 +41,8 @@ std::vector<std::string> TestFaults(const WordListContents& contents)
 std::string LooseLinesText(const WordListContents& contents)
 {
     return "last " + CountText(static_cast<std::int64_t>(contents.LooseLines), "line", "lines")
-           + " above the check line " + (contents.LooseLines == 1 ? "is" : "are") + " not a whole entry";
+           + " above the check line " + OneOrMany(static_cast<std::int64_t>(contents.LooseLines), "is", "are")
+           + " not a whole entry";
 }
 
 std::vector<std::string> AppendingFaults(const WordListContents& contents)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/StringList.h"
 #include "words/WordListFormat.h"
 #include "words/WordPack.h"
 
@@ -21,6 +22,10 @@ struct WordListContents {
 // Raises FileOpenError. Returns nothing when the file is too short to hold the three notice lines
 // and a check line, and says so in fault.
 std::optional<WordListContents> ReadWordListContents(const std::string& fileName, std::string& fault);
+
+// The same for the lines of a file already read, check line last.
+std::optional<WordListContents> WordListContentsOf(const TStringList& list, const std::string& fileName,
+                                                   std::string& fault);
 
 // Why the game's integrity tests refuse the list, one reason each; empty when they pass.
 std::vector<std::string> TestFaults(const WordListContents& contents);

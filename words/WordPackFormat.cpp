@@ -241,8 +241,10 @@ struct SplitSurvey {
     std::size_t QuotedFields = 0;
     std::optional<std::size_t> FirstRecordLine;
     std::size_t RecordsWithTwoFields = 0;
+    // Records the separator does not split at all.
+    std::size_t RecordsWithOneField = 0;
     // The first record of two or more fields, and the first such record with another number of
-    // fields. A record of one field holds no separator, and is reported on its own as too short.
+    // fields.
     std::optional<SplitRecordCount> FirstSplit;
     std::optional<SplitRecordCount> FirstDiffering;
     // Records whose first field, the word, holds one of the other separators: a sign that the
@@ -250,7 +252,9 @@ struct SplitSurvey {
     std::size_t WordsHoldingAnotherSeparator = 0;
 
     // Every record that the separator splits at all has the same number of fields.
-    bool SplitsAlike() const { return !Fault && FirstSplit && !FirstDiffering; }
+    bool SplitRecordsAlike() const { return !Fault && FirstSplit && !FirstDiffering; }
+    // And it splits every record: a stray tab in one line of a comma-separated text does not.
+    bool SplitsAlike() const { return SplitRecordsAlike() && RecordsWithOneField == 0; }
 };
 
 SplitSurvey SurveySplit(std::string_view text, std::size_t firstLine, char separator)
@@ -265,8 +269,10 @@ SplitSurvey SurveySplit(std::string_view text, std::size_t firstLine, char separ
         if (std::any_of(DetectedSeparators.begin(), DetectedSeparators.end(),
                         [&](char other) { return other != separator && word.find(other) != std::string_view::npos; }))
             ++survey.WordsHoldingAnotherSeparator;
-        if (record.Fields.size() < 2)
+        if (record.Fields.size() < 2) {
+            ++survey.RecordsWithOneField;
             continue;
+        }
         ++survey.RecordsWithTwoFields;
         if (!survey.FirstSplit)
             survey.FirstSplit = SplitRecordCount{record.Line, record.Fields.size()};
@@ -305,8 +311,10 @@ EntryFault Inconsistency(const SplitSurvey& survey, char separator)
 // meaning, and what the export writes. Otherwise the comma or semicolon that does; when both do,
 // the one whose fields are quoted most is the one the quotes were written for ("a;b",c splits at
 // the semicolon as well as at the comma), and then the one that leaves the other out of the words.
-// When none does, the text is refused at the first line that breaks the pattern; when none
-// splits any line, every record is reported as too short.
+// When none does, the one that splits the most records is taken: when it splits them alike, each
+// record it does not split is reported on its own as too short, and otherwise the text is refused
+// at the first line that breaks the pattern. When none splits any line, every record is reported
+// as too short.
 std::pair<char, std::optional<EntryFault>> DetectSeparator(std::string_view text, std::size_t firstLine)
 {
     std::optional<std::pair<char, SplitSurvey>> consistent;
@@ -339,7 +347,7 @@ std::pair<char, std::optional<EntryFault>> DetectSeparator(std::string_view text
     if (unclosed && (!mostPairs || mostPairs->second.RecordsWithTwoFields == 0))
         return {unclosed->first, unclosed->second.Fault};
     const auto& [separator, survey] = *mostPairs;
-    if (survey.RecordsWithTwoFields > 0)
+    if (survey.RecordsWithTwoFields > 0 && !survey.SplitRecordsAlike())
         return {separator, Inconsistency(survey, separator)};
     return {separator, std::nullopt};
 }

@@ -44,8 +44,8 @@ struct PackTable {
 // flashcard export: "#key:value", or a comment when they hold no colon; "#separator:", "#html:"
 // and "#guid/notetype/deck/tags column:" are obeyed and other keys ignored. Fields may be quoted
 // with '"' ("" for a quote inside, blanks before the opening quote allowed), whatever the
-// separator. Without a "#separator:" line the separator is the tab, comma or semicolon that gives
-// every record it splits the same number of fields (see DetectSeparator); a text that none splits
+// separator. Without a "#separator:" line the separator is the tab, comma or semicolon that splits
+// every record into the same number of fields (see DetectSeparator); a text that none splits
 // alike is refused at the first line that breaks the pattern.
 PackTable ReadPackTable(std::string_view utf8);
 

@@ -3,9 +3,15 @@
  * QUILLMERE_WRITE_FAULT chooses the fault:
  *   ENOSPC:<bytes>  regular files take at most <bytes> bytes, then writes fail with ENOSPC
  *   EIO-sync        fdatasync fails with EIO
+ *   EIO-folder-sync fsync of a folder fails with EIO
  *   EXDEV-rename    rename fails with EXDEV
- *   no-new-file     a file that does not exist yet cannot be made (EACCES), as in a read-only
- *                   folder; existing files stay writable
+ *   EXDEV-rename-at:<n>    the n-th rename of the process, counted from 1, fails with EXDEV
+ *   EXDEV-rename-from:<n>  the n-th rename and every later one fail with EXDEV
+ *   no-new-file     a file that does not exist yet cannot be made, and no file can be linked,
+ *                   renamed or removed (EACCES), as in a read-only folder; existing files stay
+ *                   writable
+ *   read-only:<name>  the file of that name, in any folder, cannot be written (EACCES), as a file
+ *                   the player made read-only
  *   cut-before-rename  the process is killed at the rename, leaving the new file under its
  *                   temporary name */
 #define _GNU_SOURCE
@@ -28,14 +34,37 @@ static const char* fault(void)
 
 static int is_fault(const char* name) { return strcmp(fault(), name) == 0; }
 
+/* The value after "<name>:", or NULL when another fault is chosen. */
+static const char* fault_value(const char* name)
+{
+    const size_t length = strlen(name);
+    return strncmp(fault(), name, length) == 0 && fault()[length] == ':' ? fault() + length + 1 : NULL;
+}
+
 static void* next(const char* name) { return dlsym(RTLD_NEXT, name); }
+
+static int real_access(const char* path, int mode)
+{
+    int (*real)(const char*, int) = next("access");
+    return real(path, mode);
+}
+
+static int is_read_only(const char* path)
+{
+    const char* name = fault_value("read-only");
+    if (name == NULL)
+        return 0;
+    const char* slash = strrchr(path, '/');
+    return strcmp(slash ? slash + 1 : path, name) == 0;
+}
 
 ssize_t write(int fd, const void* buffer, size_t count)
 {
     ssize_t (*real)(int, const void*, size_t) = next("write");
     struct stat status;
-    if (strncmp(fault(), "ENOSPC:", 7) == 0 && fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
-        const off_t room = atoll(fault() + 7);
+    const char* room_text = fault_value("ENOSPC");
+    if (room_text != NULL && fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        const off_t room = atoll(room_text);
         const off_t at = lseek(fd, 0, SEEK_CUR);
         if (at >= room) {
             errno = ENOSPC;
@@ -57,44 +86,93 @@ int fdatasync(int fd)
     return real(fd);
 }
 
+int fsync(int fd)
+{
+    int (*real)(int) = next("fsync");
+    struct stat status;
+    if (is_fault("EIO-folder-sync") && fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+        errno = EIO;
+        return -1;
+    }
+    return real(fd);
+}
+
 int rename(const char* from, const char* to)
 {
+    static int renames = 0;
     int (*real)(const char*, const char*) = next("rename");
-    if (is_fault("EXDEV-rename")) {
+    ++renames;
+    const char* failing = fault_value("EXDEV-rename-at");
+    const char* first_failing = fault_value("EXDEV-rename-from");
+    if (is_fault("EXDEV-rename") || (failing != NULL && renames == atoi(failing))
+        || (first_failing != NULL && renames >= atoi(first_failing))) {
         errno = EXDEV;
         return -1;
     }
     if (is_fault("cut-before-rename"))
         raise(SIGKILL);
-    if (is_fault("no-new-file")) {
+    if (is_fault("no-new-file") || is_read_only(to)) {
         errno = EACCES;
         return -1;
     }
     return real(from, to);
 }
 
-static int refuses_new_file(const char* path, int flags)
+int unlink(const char* path)
 {
-    if (!is_fault("no-new-file"))
-        return 0;
-    if ((flags & O_TMPFILE) == O_TMPFILE)
-        return 1;
-    return (flags & O_CREAT) && access(path, F_OK) != 0;
+    int (*real)(const char*) = next("unlink");
+    if (is_fault("no-new-file")) {
+        errno = EACCES;
+        return -1;
+    }
+    return real(path);
 }
 
-/* Qt opens files through open64 only. */
+int access(const char* path, int mode)
+{
+    if ((mode & W_OK) && is_read_only(path)) {
+        errno = EACCES;
+        return -1;
+    }
+    return real_access(path, mode);
+}
+
+static int refuses_open(const char* path, int flags)
+{
+    if (is_fault("no-new-file")
+        && ((flags & O_TMPFILE) == O_TMPFILE || ((flags & O_CREAT) && real_access(path, F_OK) != 0)))
+        return 1;
+    return (flags & O_ACCMODE) != O_RDONLY && is_read_only(path);
+}
+
+static int open_with(const char* name, const char* path, int flags, va_list arguments)
+{
+    const mode_t mode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(arguments, mode_t) : 0;
+    if (refuses_open(path, flags)) {
+        errno = EACCES;
+        return -1;
+    }
+    int (*real)(const char*, int, ...) = next(name);
+    return real(path, flags, mode);
+}
+
+/* Qt opens files through open64, the game's own file code through open. */
 int open64(const char* path, int flags, ...)
 {
     va_list arguments;
     va_start(arguments, flags);
-    const mode_t mode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(arguments, mode_t) : 0;
+    const int fd = open_with("open64", path, flags, arguments);
     va_end(arguments);
-    if (refuses_new_file(path, flags)) {
-        errno = EACCES;
-        return -1;
-    }
-    int (*real)(const char*, int, ...) = next("open64");
-    return real(path, flags, mode);
+    return fd;
+}
+
+int open(const char* path, int flags, ...)
+{
+    va_list arguments;
+    va_start(arguments, flags);
+    const int fd = open_with("open", path, flags, arguments);
+    va_end(arguments);
+    return fd;
 }
 
 int linkat(int fromDirectory, const char* from, int toDirectory, const char* to, int flags)

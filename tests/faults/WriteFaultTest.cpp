@@ -1,5 +1,8 @@
+#include "../words/WordListFixture.h"
+#include "app/GameFolderLock.h"
 #include "app/Unit1.h"
 #include "platform/Application.h"
+#include "platform/FolderLock.h"
 #include "platform/Panel.h"
 #include "platform/Random.h"
 #include "support/FileSizeLimit.h"
@@ -13,8 +16,11 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -58,8 +64,8 @@ struct ToolRun {
     std::string Err;
 };
 
-// Runs quillmere-words with the fault shim preloaded and the fault chosen.
-ToolRun RunToolWithFault(const std::string& fault, const QStringList& arguments)
+// The environment of a program run with the fault shim preloaded and the fault chosen.
+QProcessEnvironment FaultEnvironment(const std::string& fault)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LD_PRELOAD", WRITE_FAULT_SHIM);
@@ -68,8 +74,14 @@ ToolRun RunToolWithFault(const std::string& fault, const QStringList& arguments)
     // call on to it.
     const QString sanitizer = environment.value("ASAN_OPTIONS");
     environment.insert("ASAN_OPTIONS", sanitizer + (sanitizer.isEmpty() ? "" : ":") + "verify_asan_link_order=0");
+    return environment;
+}
+
+// Runs quillmere-words with the fault shim preloaded and the fault chosen.
+ToolRun RunToolWithFault(const std::string& fault, const QStringList& arguments)
+{
     QProcess program;
-    program.setProcessEnvironment(environment);
+    program.setProcessEnvironment(FaultEnvironment(fault));
     program.start(QStringLiteral(WORDS_TOOL), arguments);
     EXPECT_TRUE(program.waitForFinished(60000)) << program.errorString().toStdString();
     return { program.exitStatus(), program.exitCode(), program.readAllStandardError().toStdString() };
@@ -122,39 +134,227 @@ INSTANTIATE_TEST_SUITE_P(InjectedFaults, WriteFault,
         WriteFaultCase { "NoTemporaryFilePossible", "no-new-file", 3, 0, "", true }),
     [](const testing::TestParamInfo<WriteFaultCase>& info) { return std::string(info.param.Name); });
 
+// What a save killed between writing its new file and renaming it leaves: the old file, and the
+// new one under the save's own name.
+Files CutOffSaveLeftovers(const std::string& fileName)
+{
+    const std::string oldList = ImportedList(NumberedPack(1, 3), fileName);
+    WriteFile(Pack, NumberedPack(100, 3));
+    const Files before = FilesHere();
+    const ToolRun run
+        = RunToolWithFault("cut-before-rename", { "import", Pack, "-o", QString::fromStdString(fileName) });
+    EXPECT_EQ(run.Exit, QProcess::CrashExit);
+    Files leftovers;
+    for (const auto& [name, bytes] : FilesHere()) {
+        if (before.count(name) == 0)
+            leftovers[name] = bytes;
+    }
+    EXPECT_EQ(ReadFile(fileName), oldList);
+    return leftovers;
+}
+
 using CutOffSave = TempDirTest;
 
-// A save killed between writing the new file and renaming it leaves the new file under a
-// temporary name; the next start removes exactly such leftovers of the three data files.
-TEST_F(CutOffSave, NextStartRemovesWhatItLeft)
+// A save killed before its rename leaves its new file under a hidden name of the save's own form,
+// and the next start removes exactly such leftovers of the three data files. Every other name
+// survives: the player's backups, the temporary names of earlier versions, names close to the
+// form, another file's save and a folder.
+TEST_F(CutOffSave, NextStartRemovesOnlyWhatASaveLeft)
 {
-    const std::string oldList = ImportedList(NumberedPack(1, 3), NewWordsList);
-    WriteFile(Pack, NumberedPack(100, 3));
-    const ToolRun run = RunToolWithFault("cut-before-rename", { "import", Pack, "-o", NewWordsList });
-    ASSERT_EQ(run.Exit, QProcess::CrashExit);
-    Files left = FilesHere();
-    ASSERT_EQ(left.size(), 3u) << "no temporary file left";
-    EXPECT_EQ(left[NewWordsList], oldList);
+    Files cutOff = CutOffSaveLeftovers(NewWordsList);
+    ASSERT_EQ(cutOff.erase(GameLockName), 1u) << "the killed tool held the game's lock";
+    ASSERT_EQ(cutOff.size(), 1u);
+    const std::string leftover = cutOff.begin()->first;
+    ASSERT_TRUE(leftover.starts_with(std::string(".") + NewWordsList + ".quillmere-save-")) << leftover;
 
-    const Files kept = { { std::string(WorkingList) + ".abcde", "short" },
-        { std::string(WorkingList) + ".abcdefg", "long" }, { std::string(WorkingList) + ".abc123", "digits" },
-        { std::string(WorkingList) + "-abcdef", "no dot" }, { std::string("other.txt.abcdef"), "another file's" } };
-    for (const auto& [name, bytes] : kept)
-        WriteFile(name, bytes);
-    WriteFile(std::string(ScoreLogName) + ".QwErTy", "Score = 1\r\n");
-    std::filesystem::create_directory(std::string(NewWordsList) + ".abcdef");
+    const std::string digits = leftover.substr(leftover.size() - 16);
+    const std::vector<std::string> removed = {
+        leftover,
+        std::string(".") + WorkingList + ".quillmere-save-0123456789abcdef",
+        std::string(".") + ScoreLogName + ".quillmere-save-" + digits,
+    };
+    const std::vector<std::string> kept = {
+        std::string(NewWordsList) + ".backup",
+        std::string(WorkingList) + ".before",
+        std::string(ScoreLogName) + ".Backup",
+        std::string(WorkingList) + ".AbCdEf",
+        std::string(NewWordsList) + ".quillmere-save-" + digits,
+        std::string(".") + NewWordsList + ".quillmere-save-" + digits.substr(1),
+        std::string(".") + NewWordsList + ".quillmere-save-" + digits + "0",
+        std::string(".") + NewWordsList + ".quillmere-save-0123456789ABCDEF",
+        std::string(".") + NewWordsList + ".quillmere-save-0123456789abcdeg",
+        std::string(".") + NewWordsList + ".quillmere-save-" + digits + ".txt",
+        std::string(".other.txt.quillmere-save-") + digits,
+        std::string("Quillmere new.txt copy"),
+    };
+    for (const std::string& name : removed)
+        WriteFile(name, "left by a save");
+    for (const std::string& name : kept)
+        WriteFile(name, "the player's");
+    const std::string folder = std::string(".") + WorkingList + ".quillmere-save-fedcba9876543210";
+    std::filesystem::create_directory(folder);
+    Files expected = FilesHere();
+    for (const std::string& name : removed)
+        expected.erase(name);
 
     {
         TForm1 form;
     }
 
-    Files expected = kept;
-    expected[Pack] = left[Pack];
-    expected[NewWordsList] = oldList;
     expected[WorkingList] = ReadFile(WorkingList);
     expected[ScoreLogName] = "";
-    expected[std::string(NewWordsList) + ".abcdef"] = Folder;
     EXPECT_EQ(FilesHere(), expected);
+}
+
+// The game's files before an addition under a fault: a working list of 52 entries and a supply of
+// 2, and a word file of 50 new entries, so that add --now replaces both lists.
+struct GameFiles {
+    std::vector<Entry> Working = NumberedEntries(52);
+    std::vector<Entry> Supply = NumberedEntries(2, "s");
+
+    GameFiles()
+    {
+        WriteWordList(WordListLines(Working), WorkingList);
+        WriteWordList(WordListLines(Supply), NewWordsList);
+        WriteFile(ScoreLogName, "");
+        WriteFile(Pack, NumberedPack(1000, 50));
+    }
+};
+
+struct AddFaultCase {
+    const char* Name;
+    const char* Fault;
+    // A file size limit for the run, or 0.
+    rlim_t SizeLimit;
+    // The message names the file that failed, with the system's reason, and what changed.
+    std::vector<std::string> ErrParts;
+    bool SupplyReplaced;
+};
+void PrintTo(const AddFaultCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+const std::string WorkingFile = std::string("./") + WorkingList;
+const std::string SupplyFile = std::string("./") + NewWordsList;
+
+const AddFaultCase AddFaultCases[] = {
+    { "SecondRenameFails", "EXDEV-rename-at:2", 0,
+        { "Cannot write file \"" + WorkingFile + "\": Invalid cross-device link. Nothing added." }, false },
+    { "PuttingBackFailsToo", "EXDEV-rename-from:2", 0,
+        { "Cannot write file \"" + WorkingFile + "\": Invalid cross-device link; putting back",
+            "Cannot write file \"" + SupplyFile + "\": Invalid cross-device link",
+            "\"" + SupplyFile + "\" was written all the same: it holds 4 entries new at its front and the 46 entries "
+                                 "that were to make room at its end, which stand in the working list too. The "
+                                 "working list is as it was." },
+        true },
+    { "FolderSyncFails", "EIO-folder-sync", 0,
+        { "Cannot write file \"" + SupplyFile
+                + "\": its folder could not be synced: Input/output error",
+            "was written all the same" },
+        true },
+    { "ReadOnlySecondFile", "read-only:Quillmere w50.txt", 0,
+        { "Cannot write file \"" + WorkingFile + "\": Permission denied. Nothing added." }, false },
+    { "FolderHoldsNoNewFile", "no-new-file", 0,
+        { "Cannot write file \"" + SupplyFile
+            + "\": no new file can be made in its folder: Permission denied. Nothing added." },
+        false },
+    // Written in place, the second file would be cut short after the first was rewritten.
+    { "FolderHoldsNoNewFileAndASizeLimit", "no-new-file", 1000,
+        { "Cannot write file \"" + SupplyFile
+            + "\": no new file can be made in its folder: Permission denied. Nothing added." },
+        false },
+    // The supply, under 1000 bytes, is written whole beside the old one; the working list is not.
+    { "FileSizeLimitOnTheSecondFile", "", 1000,
+        { "Cannot write file \"" + WorkingFile + "\": File too large. Nothing added." }, false },
+    { "DiskFullOnTheSecondFile", "ENOSPC:1000", 0,
+        { "Cannot write file \"" + WorkingFile + "\": No space left on device. Nothing added." }, false },
+};
+
+class AddFault : public TempDirTest, public testing::WithParamInterface<AddFaultCase> { };
+
+// add --now replaces the supply and the working list together. Whatever step fails, every entry
+// the game had stands in at least one of the two files, both pass the game's tests, no save is
+// left behind, and the message names the file that failed, the system's reason and what changed.
+TEST_P(AddFault, LosesNoEntryOfTheGame)
+{
+    const AddFaultCase& c = GetParam();
+    const GameFiles game;
+    const Files before = FilesHere();
+
+    ToolRun run {};
+    {
+        std::optional<FileSizeLimit> limit;
+        if (c.SizeLimit > 0)
+            limit.emplace(c.SizeLimit);
+        run = RunToolWithFault(c.Fault, { "add", Pack, "--dir", ".", "--now" });
+    }
+
+    EXPECT_EQ(run.Exit, QProcess::NormalExit);
+    EXPECT_EQ(run.Status, 3) << run.Err;
+    for (const std::string& part : c.ErrParts)
+        EXPECT_NE(run.Err.find(part), std::string::npos) << "\"" << part << "\" is not in:\n" << run.Err;
+
+    const WordListContent working = LoadWordList(WorkingList);
+    const WordListContent supply = LoadWordList(NewWordsList);
+    EXPECT_TRUE(working.PassesTests);
+    EXPECT_TRUE(supply.PassesTests);
+    std::set<std::string> kept;
+    for (const auto* list : { &working.Entries, &supply.Entries }) {
+        for (const Entry& entry : *list)
+            kept.insert(entry.Word);
+    }
+    for (const auto* list : { &game.Working, &game.Supply }) {
+        for (const Entry& entry : *list)
+            EXPECT_EQ(kept.count(entry.Word), 1u) << entry.Word << " is lost";
+    }
+
+    Files expected = before;
+    EXPECT_EQ(working.Entries, game.Working) << "the working list, replaced last, is never left replaced";
+    if (c.SupplyReplaced) {
+        EXPECT_NE(ReadFile(NewWordsList), before.at(NewWordsList));
+        expected[NewWordsList] = ReadFile(NewWordsList);
+    }
+    EXPECT_EQ(FilesHere(), expected) << "no other file changed, and no save was left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(InjectedFaults, AddFault, testing::ValuesIn(AddFaultCases),
+    [](const testing::TestParamInfo<AddFaultCase>& info) { return std::string(info.param.Name); });
+
+struct LockProbe {
+    int Status;
+    QProcess::ExitStatus Exit;
+};
+
+// Takes the game's lock as the game does, under the fault; "die" ends the probe by SIGKILL while
+// it holds the lock. Status 1: another game holds it.
+LockProbe ProbeLock(const std::string& fault, const QStringList& arguments = {})
+{
+    QProcess program;
+    program.setProcessEnvironment(FaultEnvironment(fault));
+    program.start(QStringLiteral(FOLDER_LOCK_PROBE), arguments);
+    EXPECT_TRUE(program.waitForFinished(60000)) << program.errorString().toStdString();
+    return { program.exitCode(), program.exitStatus() };
+}
+
+using StaleLock = TempDirTest;
+
+// A lock left by a game that was killed is no reason to refuse a start, even where the folder
+// has since become read-only and the lock cannot be taken over: the game then plays without one,
+// as in a folder where no lock can be made. A lock whose owner runs still keeps a start out.
+TEST_F(StaleLock, InAReadOnlyFolderIsPlayedWithout)
+{
+    ASSERT_EQ(ProbeLock("", { "die" }).Exit, QProcess::CrashExit);
+    ASSERT_TRUE(std::filesystem::exists(GameLockName)) << "the killed probe left its lock";
+
+    EXPECT_EQ(ProbeLock("no-new-file").Status, 0);
+    EXPECT_TRUE(std::filesystem::exists(GameLockName)) << "the folder did not let the lock go";
+    EXPECT_EQ(ProbeLock("").Status, 0) << "a writable folder takes the stale lock over";
+
+    const TFolderLock held(GameLockName);
+    ASSERT_FALSE(held.HeldElsewhere());
+    EXPECT_EQ(ProbeLock("no-new-file").Status, 1);
+    EXPECT_EQ(ProbeLock("").Status, 1);
 }
 
 using GameWriteFault = GameTest;

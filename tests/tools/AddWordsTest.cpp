@@ -1,5 +1,7 @@
 #include "../words/WordListFixture.h"
 #include "WordsToolRun.h"
+#include "app/GameFolderLock.h"
+#include "platform/FolderLock.h"
 #include "platform/Random.h"
 #include "platform/RunTime.h"
 #include "support/FileSizeLimit.h"
@@ -7,11 +9,17 @@
 #include "tools/words/WordsCommands.h"
 #include "tools/words/WordsTool.h"
 #include "windows/ScoreLog.h"
+#include "words/AddWords.h"
 #include "words/Dealing.h"
 #include "words/DealtPositions.h"
+#include "words/GlyphCode.h"
 #include "words/WordListFile.h"
 
+#include <algorithm>
+#include <array>
+#include <filesystem>
 #include <functional>
+#include <numeric>
 #include <random>
 #include <set>
 #include <string>
@@ -56,24 +64,31 @@ void WriteGameFiles()
     WriteWordList(WordListLines(Supply), NewWordsList);
 }
 
-// The working list after --now: the new entries in the dealt positions 0..44 and 48, in order.
+// The first dealt positions in the order --now fills them.
+std::vector<std::size_t> PlacesFilled(std::size_t count)
+{
+    const auto& order = PositionsByChanceOfDeal();
+    return {order.begin(), order.begin() + static_cast<long>(std::min(count, order.size()))};
+}
+
+// The working list after --now: the new entries in the dealt positions, in the order they are filled.
 std::vector<Entry> WorkingAfterNow(const std::vector<Entry>& fresh)
 {
     std::vector<Entry> after = Working;
-    std::size_t next = 0;
-    for (std::size_t p = 0; p < after.size() && next < fresh.size(); ++p) {
-        if (p < 45 || p == 48)
-            after[p] = fresh[next++];
-    }
+    const std::vector<std::size_t> places = PlacesFilled(fresh.size());
+    for (std::size_t i = 0; i < places.size(); ++i)
+        after[places[i]] = fresh[i];
     return after;
 }
 
 // The entries that made room, in position order.
 std::vector<Entry> MadeRoom(std::size_t count)
 {
-    std::vector<Entry> moved = Slice(Working, 0, std::min<std::size_t>(count, 45));
-    if (count >= 46)
-        moved.push_back(Working[48]);
+    std::vector<std::size_t> places = PlacesFilled(count);
+    std::sort(places.begin(), places.end());
+    std::vector<Entry> moved;
+    for (const std::size_t place : places)
+        moved.push_back(Working[place]);
     return moved;
 }
 
@@ -184,8 +199,170 @@ TEST_F(AddingWords, AddSkipsEntriesAlreadyPresentAndListsRefusedOnes)
           "refused: line 5", "2 entries added to the working list"})
         EXPECT_TRUE(Holds(run.Out, part));
     const WordListContent working = LoadWordList(WorkingList);
-    EXPECT_EQ(Slice(working.Entries, 0, 3),
-              (std::vector<Entry> {{"w3", "other meaning", "0"}, {"s1", "m1", "0"}, Working[2]}));
+    EXPECT_EQ(working.Entries, WorkingAfterNow({{"w3", "other meaning", "0"}, {"s1", "m1", "0"}}));
+}
+
+// An entry is already present when the game would show it alike: a list made by another program
+// may carry blanks around a text or a stress mark on ё, which the importer leaves out.
+TEST_F(AddingWords, AddComparesEntriesAsTheGameShowsThem)
+{
+    const std::string stressedYo = EncodeGlyphs("ё\u0301ж").Bytes;
+    ASSERT_NE(stressedYo, EncodeGlyphs("ёж").Bytes) << "the glyph code has a stressed ё of its own";
+    std::vector<Entry> supply = Supply;
+    supply.push_back({EncodeGlyphs("дом").Bytes + " ", " house", "3"});
+    supply.push_back({stressedYo, "hedgehog", "0"});
+    WriteWordList(WordListLines(Working), WorkingList);
+    WriteWordList(WordListLines(supply), NewWordsList);
+    WriteFile(WordFile, "дом\thouse\nё\u0301ж\thedgehog\nкот\tcat\n");
+
+    const ToolRun run = Add({});
+    ASSERT_EQ(run.Status, ExitPassed) << run.Err;
+    EXPECT_TRUE(Holds(run.Out, "holds 3 entries: 1 new, 2 already present, 0 refused"));
+    EXPECT_EQ(LoadWordList(NewWordsList).Entries, Concat(supply, {{EncodeGlyphs("кот").Bytes, "cat", "0"}}));
+}
+
+// A word file with nothing the game can take is refused with status 1, as import refuses it, and
+// nothing is written, not even the game's missing files; one whose entries the game has already
+// writes nothing either, but is no failure.
+TEST_F(AddingWords, AddWithNothingToAddWritesNothing)
+{
+    const struct {
+        const char* Name;
+        bool GameFilesExist;
+        const char* Text;
+        int Status;
+        const char* Part;
+    } cases[] = {
+        {"EveryEntryRefused", true, "кот\tcat 中\nсок\n", ExitFailed, "Nothing added: no entry of it can be used"},
+        {"EveryEntryRefusedInAnEmptyDirectory", false, "кот\tcat 中\n", ExitFailed, "refused: line 1"},
+        {"NoEntryAtAll", true, "\n\n", ExitFailed, "Nothing added: the file holds no entry"},
+        {"EveryEntryAlreadyPresent", true, "w1\tm1\nsw1\tsm1\n", ExitPassed, "No entry added."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (const char* name : {WorkingList, NewWordsList, ScoreLogName})
+            std::filesystem::remove(name);
+        if (c.GameFilesExist) {
+            WriteGameFiles();
+            WriteFile(ScoreLogName, "");
+        }
+        WriteFile(WordFile, c.Text);
+        const auto before = std::filesystem::directory_iterator(".");
+        std::set<std::string> namesBefore;
+        for (const auto& file : before)
+            namesBefore.insert(file.path().filename().string());
+        const std::string working = c.GameFilesExist ? ReadFile(WorkingList) : "";
+        const std::string supply = c.GameFilesExist ? ReadFile(NewWordsList) : "";
+
+        for (const bool now : {false, true}) {
+            const ToolRun run = Add(now ? std::vector<std::string> {"--now"} : std::vector<std::string> {});
+            EXPECT_EQ(run.Status, c.Status) << run.Out << run.Err;
+            EXPECT_TRUE(Holds(run.Out + run.Err, c.Part));
+        }
+        std::set<std::string> namesAfter;
+        for (const auto& file : std::filesystem::directory_iterator("."))
+            namesAfter.insert(file.path().filename().string());
+        EXPECT_EQ(namesAfter, namesBefore);
+        if (c.GameFilesExist) {
+            EXPECT_EQ(ReadFile(WorkingList), working);
+            EXPECT_EQ(ReadFile(NewWordsList), supply);
+        }
+    }
+}
+
+// While a game holds its lock on the folder, add, and import into one of the game's word lists
+// there, refuse with status 1 and write nothing; import elsewhere is not held up. Once the game
+// has let go of the lock, add goes ahead.
+TEST_F(AddingWords, ToolRefusesBesideARunningGame)
+{
+    WriteGameFiles();
+    WriteFile(WordFile, "кот\tcat\n");
+    const std::string working = ReadFile(WorkingList);
+    const std::string supply = ReadFile(NewWordsList);
+    const std::string running
+        = "Quillmere is running in this folder: close it first, or drop the file on its window.\n";
+    {
+        const TFolderLock game(GameLockName);
+        ASSERT_FALSE(game.HeldElsewhere());
+        for (const std::vector<std::string>& arguments :
+             {std::vector<std::string> {"add", WordFile, "--dir", "."},
+              std::vector<std::string> {"add", WordFile, "--dir", ".", "--now"},
+              std::vector<std::string> {"import", WordFile, "-o", NewWordsList, "--append"},
+              std::vector<std::string> {"import", WordFile, "-o", std::string("./") + WorkingList}}) {
+            SCOPED_TRACE(arguments[0] + " " + arguments.back());
+            const ToolRun run = Tool(arguments);
+            EXPECT_EQ(run.Status, ExitFailed);
+            EXPECT_EQ(run.Err, running);
+            EXPECT_EQ(run.Out, "");
+        }
+        EXPECT_EQ(ReadFile(WorkingList), working);
+        EXPECT_EQ(ReadFile(NewWordsList), supply);
+        EXPECT_EQ(Tool({"import", WordFile, "-o", "my list.txt"}).Status, ExitPassed);
+    }
+    EXPECT_EQ(Add({}).Status, ExitPassed);
+    EXPECT_FALSE(FileExists(GameLockName)) << "the tool let go of the lock";
+}
+
+// Every sentence about a count agrees with it, one or many.
+TEST(DescribingAnAddition, AgreesWithEachCount)
+{
+    const struct {
+        AddedWords Added;
+        std::vector<std::string> Lines;
+    } cases[] = {
+        {{1, 1, 0, 1},
+         {"1 entry added to the working list, where it is played from the next levels on: the very next level "
+          "shows it with a chance of 91%.",
+          "The 1 entry it took the place of moved to the end of the supply, with its seen-count.",
+          "1 entry added to the front of the supply: it comes next when a word retires."}},
+        {{8, 2, 3, 8},
+         {"8 entries added to the working list, where they are played from the next levels on: the very next "
+          "level shows 5.5 of them on average.",
+          "The 8 entries they took the place of moved to the end of the supply, with their seen-counts.",
+          "2 entries added to the front of the supply: they come next when a word retires.",
+          "3 entries added to the end of the supply: each enters play when a word of the working list has been "
+          "shown more than 20 times."}},
+        {{}, {"No entry added."}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DescribeAdded(c.Added), c.Lines);
+}
+
+// --now fills the dealt positions in the order of their chance of being dealt at the next level
+// start. The chances are counted here by shuffling a list through each of the 4^5 equally likely
+// walks of a level: no place filled later is likelier than one filled earlier.
+TEST(PlayNowPlaces, FollowTheChanceOfBeingDealtNext)
+{
+    std::array<int, LeastWorkingEntries> walksDealing {};
+    const TStringList numbered = WordListLines(NumberedEntries(LeastWorkingEntries));
+    for (int walk = 0; walk < 1024; ++walk) {
+        std::vector<std::int32_t> draws;
+        for (int pass = 0, rest = walk; pass < ShufflePasses; ++pass, rest /= 4)
+            draws.push_back(rest % 4);
+        FeedRandom(draws);
+        TStringList list = numbered;
+        ShuffleEntries(list);
+        for (int row = 0; row < RowsDealt; ++row)
+            ++walksDealing[static_cast<std::size_t>(std::stoi(list.Strings(EntryLine(row)).substr(1)))];
+    }
+    ASSERT_EQ(std::accumulate(walksDealing.begin(), walksDealing.end(), 0), 1024 * RowsDealt);
+    EXPECT_EQ(walksDealing[0], 0) << "the entry at position 0 always moves to 48";
+
+    const auto& order = PositionsByChanceOfDeal();
+    std::set<std::size_t> dealt;
+    for (std::size_t position = 0; position < LeastWorkingEntries; ++position) {
+        if (position < 45 || position == 48)
+            dealt.insert(position);
+    }
+    EXPECT_EQ(std::set<std::size_t>(order.begin(), order.end()), dealt);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        EXPECT_GE(walksDealing[order[i - 1]], walksDealing[order[i]]) << "place " << i << ": position " << order[i];
+
+    double expected = 0;
+    for (std::size_t count = 1; count <= order.size(); ++count) {
+        expected += walksDealing[order[count - 1]] / 1024.0;
+        EXPECT_DOUBLE_EQ(MeanDealtFromLikeliest(count), expected) << count << " entries";
+    }
 }
 
 // A game list the game would refuse is left alone, and so is the other one.
@@ -256,7 +433,44 @@ TEST_F(AddingWords, AddWritesBothListsOrNeither)
     }
 }
 
-class AddedNow : public GameTest { };
+class AddedNow : public GameTest {
+protected:
+    // Deals a level as the game does, its five steps drawn from the generator.
+    void DealLevel(std::mt19937& draws)
+    {
+        std::vector<std::int32_t> steps;
+        for (int pass = 0; pass < ShufflePasses; ++pass)
+            steps.push_back(static_cast<std::int32_t>(draws() >> 1));
+        FeedRandom(steps);
+        game->DealWords();
+    }
+};
+
+// Eight words added with --now to the demo list are dealt at the next level start as often as the
+// chances of their places say: the mean over many seeds lies within a tolerance of the exact
+// expectation, counted from the chances of all 4^5 walks.
+TEST_F(AddedNow, EightWordsAreDealtAtTheNextLevelAsExpected)
+{
+    WriteFile(WordFile, WordFileText(NumberedEntries(8, "n")));
+    ASSERT_EQ(Add({"--now"}).Status, ExitPassed);
+    const std::string working = ReadFile(WorkingList);
+    const std::string supply = ReadFile(NewWordsList);
+
+    constexpr int Seeds = 250;
+    int dealt = 0;
+    for (int seed = 0; seed < Seeds; ++seed) {
+        WriteFile(WorkingList, working);
+        WriteFile(NewWordsList, supply);
+        std::mt19937 draws(static_cast<std::mt19937::result_type>(seed));
+        DealLevel(draws);
+        for (int row = 0; row < RowsDealt; ++row)
+            dealt += game->Words.Cells(0, row).starts_with("nw") ? 1 : 0;
+    }
+    const double mean = static_cast<double>(dealt) / Seeds;
+    RecordProperty("MeanDealt", std::to_string(mean));
+    // One level's count varies by about 1, so the mean of 250 by about 0.06.
+    EXPECT_NEAR(mean, MeanDealtFromLikeliest(8), 0.25);
+}
 
 // After add --now, thirty levels dealt by the game show every new entry that sits in a dealt
 // position.
@@ -269,11 +483,7 @@ TEST_F(AddedNow, EveryNewEntryIsDealtWithinThirtyLevels)
     std::mt19937 draws(10);
     std::set<std::string> shown;
     for (int level = 0; level < 30; ++level) {
-        std::vector<std::int32_t> steps;
-        for (int pass = 0; pass < ShufflePasses; ++pass)
-            steps.push_back(static_cast<std::int32_t>(draws() >> 1));
-        FeedRandom(steps);
-        game->DealWords();
+        DealLevel(draws);
         for (int row = 0; row < RowsDealt; ++row)
             shown.insert(game->Words.Cells(0, row));
     }

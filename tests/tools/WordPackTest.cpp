@@ -98,6 +98,9 @@ const GoodPack GoodPacks[] = {
     {"QuoteAfterBlanks", "кот, \"cat, kitty\"\nпёс,  \"dog\" \n", {},
      {{"кот", "cat, kitty", "0", 1}, {"пёс", "dog", "0", 2}}},
     {"CommaBeforeSemicolon", "кот,cat;pet\n", {}, {{"кот", "cat;pet", "0", 1}}},
+    // The tab splits the first line alone, the comma every line.
+    {"StrayTabInACommaText", "дом,house\tbig\nвода,water\nкот,cat\n", {},
+     {{"дом", "house big", "0", 1}, {"вода", "water", "0", 2}, {"кот", "cat", "0", 3}}},
     {"TabEvenWhenSemicolonsSplitQuotedFieldsAlike", "\"кот\"\tcat; \"pet\"\n\"дом\"\thouse; \"home\"\n", {},
      {{"кот", "cat; \"pet\"", "0", 1}, {"дом", "house; \"home\"", "0", 2}}},
     {"HeaderPassesOverExtraColumns", "#separator:tab\n#tags column:3\nдом\thouse\tnouns\tnote\n", {},

@@ -13,6 +13,8 @@
 #include "words/WordListFormat.h"
 
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
 
 #include <filesystem>
 #include <functional>
@@ -380,6 +382,7 @@ TEST_F(WordsTool, CommandLinesAreCheckedBeforeAnyFileIsTouched)
         {{"check", List, Pack}, ExitUsageError, "check takes one file, not 2"},
         {{"check", "missing.txt"}, ExitFileError, "Cannot open file \"missing.txt\""},
         {{"export", "missing.txt"}, ExitFileError, "Cannot open file \"missing.txt\""},
+        {{"export", Pack}, ExitFailed, "\"pack.tsv\" is not a word list: it holds 1 line"},
         {{"import", "missing.tsv", "-o", List}, ExitFileError, "cannot read \"missing.tsv\""},
         {{"--help"}, ExitPassed, "Exit status:"},
         {{"import", "--help"}, ExitPassed, "--skip-bad"},
@@ -419,6 +422,27 @@ TEST_F(WordsTool, ProgramExitStatusTellsPassFromFail)
         ASSERT_TRUE(program.waitForFinished(60000)) << program.errorString().toStdString();
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), c.Status) << program.readAllStandardOutput().toStdString();
+    }
+}
+
+// Output that the standard output does not take is a failed write, with the system's reason.
+TEST_F(WordsTool, FailedStandardOutputIsAFileError)
+{
+    WriteList(List, Unseen(2));
+    for (const QStringList& arguments : {QStringList {"export", List}, QStringList {"check", List},
+                                        QStringList {"data-dir"}, QStringList {"--help"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_DATA_HOME", QString::fromStdString(std::filesystem::current_path().string()));
+        program.setProcessEnvironment(environment);
+        program.setStandardOutputFile("/dev/full");
+        program.start(QStringLiteral(WORDS_TOOL), arguments);
+        ASSERT_TRUE(program.waitForFinished(60000)) << program.errorString().toStdString();
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), ExitFileError);
+        EXPECT_EQ(program.readAllStandardError().toStdString(),
+                  "quillmere-words: cannot write the standard output: No space left on device\n");
     }
 }
 

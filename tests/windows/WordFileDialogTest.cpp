@@ -13,6 +13,7 @@
 #include "windows/Unit4.h"
 #include "support/GameTest.h"
 #include "windows/WordFileDialog.h"
+#include "words/DealtPositions.h"
 #include "words/WordListFile.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -117,11 +119,15 @@ void PrintTo(const ChoiceCase& c, std::ostream* out)
 const Entry New1 {"new1", "first", "0"};
 const Entry New2 {"new2", "second", "0"};
 
+// The two places of the working list that the next level is likeliest to deal.
+const std::size_t Likeliest = PositionsByChanceOfDeal()[0];
+const std::size_t NextLikeliest = PositionsByChanceOfDeal()[1];
+
 std::vector<Entry> WorkingPlayingNow()
 {
     std::vector<Entry> entries = Working;
-    entries[0] = New1;
-    entries[1] = New2;
+    entries[Likeliest] = New1;
+    entries[NextLikeliest] = New2;
     return entries;
 }
 
@@ -130,7 +136,7 @@ const ChoiceCase ChoiceCases[] = {
     {"PlayFromTheNextLevels",
      [] { WordFileDialog->PlayNow->click(); },
      WorkingPlayingNow(),
-     {Supply[0], Working[0], Working[1]},
+     {Supply[0], Working[std::min(Likeliest, NextLikeliest)], Working[std::max(Likeliest, NextLikeliest)]},
      true},
     {"Cancel", [] { WordFileDialog->Cancel->click(); }, Working, Supply, false},
     {"ReturnAddsToNewWords", [] { PressKeyInDialog(Qt::Key_Return); }, Working, {Supply[0], New1, New2}, true},

@@ -1,12 +1,15 @@
 #include "tools/words/WordsCommands.h"
 
+#include "app/GameFolderLock.h"
 #include "platform/FileBytes.h"
+#include "platform/FolderLock.h"
 #include "platform/PlatformError.h"
 #include "platform/RunTime.h"
 #include "words/AddWords.h"
 #include "words/CountText.h"
 #include "words/Dealing.h"
 #include "words/DealtPositions.h"
+#include "words/EnsureWordFiles.h"
 #include "words/GameDataDirectory.h"
 #include "words/GlyphCode.h"
 #include "words/GlyphStripTable.h"
@@ -17,6 +20,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -70,6 +74,20 @@ std::size_t NeverDealtCount(std::size_t entries)
     for (std::size_t position = 0; position < entries; ++position)
         count += IsDealtPosition(position) ? 0 : 1;
     return count;
+}
+
+constexpr char GameRunning[] = "Quillmere is running in this folder: close it first, or drop the file on its window.";
+
+// The game's own lock on its files in the directory (empty: the current one), held while the tool
+// changes them, so that a game started meanwhile leaves them alone. Nothing, after saying so,
+// while a game runs there: the game rewrites its lists at every level and would undo the change.
+std::unique_ptr<TFolderLock> LockGameFiles(const std::string& directory, std::ostream& err)
+{
+    auto lock = std::make_unique<TFolderLock>(DataFileIn(directory, GameLockName));
+    if (!lock->HeldElsewhere())
+        return lock;
+    err << GameRunning << "\n";
+    return nullptr;
 }
 
 constexpr char AddNowHint[] = "\"quillmere-words add --now FILE\" puts new words where levels are dealt from";
@@ -140,7 +158,9 @@ int ImportInto(const ImportRequest& request, std::string entryLines, std::size_t
             << LeastWorkingEntries << ".\n";
     if (IsNamed(request.List, WorkingList))
         err << "warning: " << Quoted(request.List) << ": " << NeverDealtEntries(total) << " ("
-            << EntriesText(NeverDealtCount(total)) << ") are never dealt: levels are dealt from entries 1 to "
+            << EntriesText(NeverDealtCount(total)) << ") "
+            << OneOrMany(static_cast<std::int64_t>(NeverDealtCount(total)), "is", "are")
+            << " never dealt: levels are dealt from entries 1 to "
             << WalkBound << " and " << ShuffleStart + 1 << " only. " << AddNowHint << ".\n";
     return ExitPassed;
 }
@@ -208,6 +228,12 @@ void ReportWideTexts(const WordListContents& contents, std::ostream& out)
 
 int ImportPack(const ImportRequest& request, std::ostream& out, std::ostream& err)
 {
+    std::unique_ptr<TFolderLock> lock;
+    if (IsNamed(request.List, WorkingList) || IsNamed(request.List, NewWordsList)) {
+        lock = LockGameFiles(std::filesystem::path(request.List).parent_path().string(), err);
+        if (!lock)
+            return ExitFailed;
+    }
     auto bytes = ReadBytes(request.Pack, err);
     if (!bytes)
         return ExitFileError;
@@ -233,7 +259,8 @@ int ImportPack(const ImportRequest& request, std::ostream& out, std::ostream& er
         err << (request.SkipBad ? "skipped " : "") << request.Pack << ":" << bad.Line << ": " << bad.Message << "\n";
     if (!pack.BadEntries.empty() && !request.SkipBad) {
         err << EntriesText(pack.BadEntries.size()) << " cannot be used. Nothing written: mend "
-            << (pack.BadEntries.size() == 1 ? "it" : "them") << ", or leave them out with --skip-bad.\n";
+            << OneOrMany(static_cast<std::int64_t>(pack.BadEntries.size()), "it", "them") << ", or leave "
+            << OneOrMany(static_cast<std::int64_t>(pack.BadEntries.size()), "it", "them") << " out with --skip-bad.\n";
         return ExitFailed;
     }
     if (entries == 0) {
@@ -253,38 +280,62 @@ int AddWordFile(const AddRequest& request, std::ostream& out, std::ostream& err)
     const auto bytes = ReadBytes(request.WordFile, err);
     if (!bytes)
         return ExitFileError;
+    std::string directory;
     try {
-        std::string directory;
         if (request.Directory) {
             directory = *request.Directory;
             std::filesystem::create_directories(directory);
         } else {
             directory = EnsureGameDataDirectory();
         }
-        const WordFileOffer offer = WeighWordFile(*bytes, directory);
-        for (const std::string& fault : offer.Faults)
-            err << request.WordFile << ": " << fault << "\n";
-        if (!offer.Faults.empty()) {
-            err << "Nothing added.\n";
-            return ExitFailed;
-        }
-        const AddedWords added = AddWords(offer, request.PlayNow ? AddPlacement::PlayNow : AddPlacement::NewWords);
-        out << Quoted(request.WordFile) << " holds " << DescribeOffer(offer) << "; the game's files are in "
-            << Quoted(directory) << ".\n";
-        for (const std::string& line : DescribeAdded(added))
-            out << line << "\n";
-        for (const PackEntry& entry : offer.AlreadyPresent)
-            out << "skipped as already present: " << DescribeEntry(entry) << "\n";
-        for (const EntryFault& refused : offer.Refused)
-            out << "refused: " << refused.Describe() << "\n";
-        return ExitPassed;
     } catch (const std::filesystem::filesystem_error& error) {
         err << "quillmere-words: cannot make " << error.path1().string() << ": " << error.code().message() << "\n";
         return ExitFileError;
+    }
+    const auto lock = LockGameFiles(directory, err);
+    if (!lock)
+        return ExitFailed;
+
+    WordFileOffer offer;
+    try {
+        offer = WeighWordFile(*bytes, directory);
     } catch (const PlatformError& error) {
         err << "quillmere-words: " << error.what() << "\nNothing added.\n";
         return ExitFileError;
     }
+    for (const std::string& fault : offer.Faults)
+        err << request.WordFile << ": " << fault << "\n";
+    if (!offer.Faults.empty()) {
+        err << "Nothing added.\n";
+        return ExitFailed;
+    }
+    // A file none of whose entries can be used is refused, as import refuses it; one whose entries
+    // the game has already is simply added once more with nothing to do.
+    const bool refused = offer.Fresh.empty() && offer.AlreadyPresent.empty();
+    std::ostream& report = refused ? err : out;
+    report << Quoted(request.WordFile) << " holds " << DescribeOffer(offer) << "; the game's files are in "
+           << Quoted(directory) << ".\n";
+    if (refused) {
+        for (const EntryFault& bad : offer.Refused)
+            err << "refused: " << bad.Describe() << "\n";
+        err << "Nothing added: " << (offer.Refused.empty() ? "the file holds no entry" : "no entry of it can be used")
+            << ".\n";
+        return ExitFailed;
+    }
+    AddedWords added;
+    try {
+        added = AddWords(offer, request.PlayNow ? AddPlacement::PlayNow : AddPlacement::NewWords);
+    } catch (const PlatformError& error) {
+        err << "quillmere-words: " << error.what() << "\n";
+        return ExitFileError;
+    }
+    for (const std::string& line : DescribeAdded(added))
+        out << line << "\n";
+    for (const PackEntry& entry : offer.AlreadyPresent)
+        out << "skipped as already present: " << DescribeEntry(entry) << "\n";
+    for (const EntryFault& bad : offer.Refused)
+        out << "refused: " << bad.Describe() << "\n";
+    return ExitPassed;
 }
 
 int ExportList(const ExportRequest& request, std::ostream& out, std::ostream& err)

@@ -10,10 +10,11 @@
 enum WordsExitStatus {
     // Done; for check, the file passes.
     ExitPassed = 0,
-    // Check: the file fails. Import: refused, nothing written.
+    // Check: the file fails. Export: the file is no word list. Import, add: refused, nothing
+    // written, also while the game runs beside.
     ExitFailed = 1,
     ExitUsageError = 2,
-    // A file cannot be read or written.
+    // A file, or the standard output, cannot be read or written.
     ExitFileError = 3,
 };
 

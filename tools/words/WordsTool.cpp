@@ -5,17 +5,20 @@
 #include <QCommandLineParser>
 #include <QStringList>
 
+#include <cerrno>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <system_error>
 
 namespace {
 
 constexpr char ExitStatusHelp[] = R"(Exit status:
   0  done; for check, the file passes
-  1  check: the file fails; import, add: refused, nothing written
+  1  check: the file fails; export: the file is no word list; import, add: refused,
+     nothing written, also while the game runs in the folder
   2  the command line is wrong
-  3  a file cannot be read or written
+  3  a file, or the standard output, cannot be read or written
 )";
 
 constexpr char ToolHelp[] = R"(Usage: quillmere-words COMMAND [OPTIONS]
@@ -58,6 +61,9 @@ the game cannot draw, a line with too few fields, and a line with text in a colu
 that is not read (unless a header or a column option says which columns to read), is
 reported with its line and nothing is written. Positions count characters from 1.
 
+Into the game's own "Quillmere w50.txt" or "Quillmere new.txt", import refuses and
+writes nothing while the game runs in that directory.
+
 Options:
   -o, --output LIST       the word list file to write (required)
   --append                add the entries to LIST, which must pass the game's tests
@@ -76,19 +82,22 @@ Adds the entries of FILE, a word file that "import" reads, to the game's word li
 in (see "quillmere-words data-dir"). A missing word list is first made as the game
 makes it. An entry that either list already holds, with the same word and the same
 meaning, is skipped; an entry that cannot be used is refused and listed. Both lists are
-replaced together: when either cannot be written, neither changes.
+replaced together, the new words first: whatever fails, no entry the game had is lost,
+and the message says what changed.
 
 By default the new entries go to the end of the new words "Quillmere new.txt" and enter
 play as the words of the working list retire. With --now they are played from the next
-level on: they take the 46 places of the working list that levels are dealt from; the
-entries there move to the end of the new words with their seen-counts, and any further
-new entries go to the front of the new words.
+levels on: they take the places of the working list that levels are dealt from, the
+places the next level is likeliest to deal first (of 8 new entries it shows 5.5 on
+average, the rest come in the levels after); the entries there move to the end of the
+new words with their seen-counts. Beyond 46 new entries, the rest go to the front of the
+new words. A file with no entry that can be used is refused.
 
-Close the game before adding words, or use its own way in: drop the file on its window,
-or press Ctrl+O in it.
+While the game runs in the directory, add refuses and changes nothing: close the game
+first, or use its own way in: drop the file on its window, or press Ctrl+O in it.
 
 Options:
-  --now                   play the new entries from the next level on
+  --now                   play the new entries from the next levels on
   --dir DIR               the directory of the game's files
   -h, --help              show this help
 
@@ -99,6 +108,7 @@ constexpr char ExportHelp[] = R"(Usage: quillmere-words export LIST [OPTIONS]
 Writes the entries of the word list LIST as UTF-8 text, one entry a line: the word,
 a tab and the meaning. A field holding a tab or a quote is quoted, and the text then
 starts with the line "#separator:tab". Importing that text gives the same entries again.
+A file of fewer than 4 lines is no word list: nothing is written, and the status is 1.
 
 Options:
   -o, --output FILE       write to FILE instead of the standard output
@@ -239,9 +249,7 @@ int RunCommand(const Command& command, const QStringList& arguments, std::ostrea
     return ImportPack(request, out, err);
 }
 
-} // namespace
-
-int RunWordsTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
+int RunArguments(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
 {
     if (arguments.empty()) {
         err << ToolHelp << ExitStatusHelp;
@@ -262,4 +270,18 @@ int RunWordsTool(const std::vector<std::string>& arguments, std::ostream& out, s
         return RunCommand(command, rest, out, err);
     }
     return UsageError("unknown command \"" + first + "\"; the commands are add, import, export, check and data-dir", "", err);
+}
+
+} // namespace
+
+int RunWordsTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
+{
+    const int status = RunArguments(arguments, out, err);
+    // Output lost to a full disk or a failing device is a failed write like any other; errno
+    // still holds the reason of the write that failed, as nothing since has touched it.
+    if (out.flush())
+        return status;
+    err << "quillmere-words: cannot write the standard output: "
+        << (errno != 0 ? std::generic_category().message(errno) : std::string("the write failed")) << "\n";
+    return ExitFileError;
 }
