@@ -1,0 +1,51 @@
+#include "platform/SoundLibrary.h"
+
+#include <dlfcn.h>
+
+namespace {
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) { }
+
+// Without a sound device, the sound server's fallback writes a dozen lines to standard error at
+// every attempt to open one; the game says once itself that it cannot play.
+void QuietenAlsa()
+{
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (alsa == nullptr)
+        return;
+    using ErrorHandler = decltype(&IgnoreAlsaError);
+    const auto setHandler = reinterpret_cast<int (*)(ErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (setHandler != nullptr)
+        setHandler(&IgnoreAlsaError);
+}
+
+template <typename Function>
+Function Symbol(void* library, const char* name)
+{
+    return reinterpret_cast<Function>(dlsym(library, name));
+}
+}
+
+const SoundLibrary& Sound()
+{
+    static const SoundLibrary sound = [] {
+        SoundLibrary loaded;
+        void* library = dlopen("libcanberra.so.0", RTLD_LAZY | RTLD_LOCAL);
+        if (library == nullptr)
+            return loaded;
+        QuietenAlsa();
+        loaded.Play = Symbol<decltype(loaded.Play)>(library, "ca_context_play");
+        loaded.PlayFull = Symbol<decltype(loaded.PlayFull)>(library, "ca_context_play_full");
+        loaded.CreateProperties = Symbol<decltype(loaded.CreateProperties)>(library, "ca_proplist_create");
+        loaded.SetProperty = Symbol<decltype(loaded.SetProperty)>(library, "ca_proplist_sets");
+        loaded.DestroyProperties = Symbol<decltype(loaded.DestroyProperties)>(library, "ca_proplist_destroy");
+        loaded.Cancel = Symbol<decltype(loaded.Cancel)>(library, "ca_context_cancel");
+        loaded.Destroy = Symbol<decltype(loaded.Destroy)>(library, "ca_context_destroy");
+        loaded.Describe = Symbol<decltype(loaded.Describe)>(library, "ca_strerror");
+        const bool complete = loaded.Play && loaded.PlayFull && loaded.CreateProperties && loaded.SetProperty
+                              && loaded.DestroyProperties && loaded.Cancel && loaded.Destroy && loaded.Describe;
+        if (complete)
+            loaded.Create = Symbol<decltype(loaded.Create)>(library, "ca_context_create");
+        return loaded;
+    }();
+    return sound;
+}
