@@ -20,6 +20,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <thread>
 
 namespace {
@@ -79,6 +80,27 @@ struct EspeakLibrary {
 // Phonemes come back with this between them, so that a mnemonic of several letters stays whole.
 constexpr char PhonemeSeparator = '|';
 constexpr int PhonemesSeparated = PhonemeSeparator << 8;
+
+// Adds the words of the engine's phoneme text, its phonemes separated, its words by blanks.
+void AddPhonemeWords(std::string_view text, PhonemeWords& words)
+{
+    std::vector<std::string> word;
+    std::string phoneme;
+    for (std::size_t at = 0; at <= text.size(); ++at) {
+        const char c = at < text.size() ? text[at] : ' ';
+        if (c != PhonemeSeparator && c != ' ' && c != '\n') {
+            phoneme += c;
+            continue;
+        }
+        if (!phoneme.empty())
+            word.push_back(std::move(phoneme));
+        phoneme.clear();
+        if (c != PhonemeSeparator && !word.empty()) {
+            words.push_back(std::move(word));
+            word.clear();
+        }
+    }
+}
 
 struct WavHeader {
     char Riff[4] = {'R', 'I', 'F', 'F'};
@@ -143,22 +165,20 @@ public:
         return status == ENS_OK && !cutOff_;
     }
 
-    bool TracePhonemes(const std::string& utterance, std::string& phonemes)
+    bool TracePhonemes(const std::string& utterance, PhonemeWords& words)
     {
         char* text = nullptr;
         std::size_t size = 0;
         FILE* trace = open_memstream(&text, &size);
         if (trace == nullptr)
             return false;
-        espeak_.SetPhonemeTrace(espeakPHONEMES_SHOW, trace);
+        espeak_.SetPhonemeTrace(espeakPHONEMES_SHOW | PhonemesSeparated, trace);
         std::vector<std::int16_t> samples;
         const bool made = Synthesize(utterance, samples);
         espeak_.SetPhonemeTrace(0, nullptr);
         std::fclose(trace);
-        phonemes.assign(text, size);
+        AddPhonemeWords(std::string_view(text, size), words);
         std::free(text);
-        while (!phonemes.empty() && (phonemes.back() == '\n' || phonemes.back() == ' '))
-            phonemes.pop_back();
         return made;
     }
 
@@ -215,6 +235,19 @@ public:
 
     int SampleRate() const { return sampleRate_; }
 
+    PhonemeWords Read(const std::string& text)
+    {
+        PhonemeWords words;
+        const void* rest = text.c_str();
+        while (rest != nullptr) {
+            const char* clause = espeak_.TextToPhonemes(&rest, espeakCHARS_UTF8, PhonemesSeparated);
+            if (clause == nullptr)
+                break;
+            AddPhonemeWords(clause, words);
+        }
+        return words;
+    }
+
 private:
     static constexpr std::uint32_t SoundId = 1;
 
@@ -253,36 +286,6 @@ private:
         espeak_.Describe(status, message, sizeof message);
         loadFault_ = std::string(what) + ": " + message;
         return false;
-    }
-
-    PhonemeWords Read(const std::string& text)
-    {
-        PhonemeWords words;
-        const void* rest = text.c_str();
-        while (rest != nullptr) {
-            const char* clause = espeak_.TextToPhonemes(&rest, espeakCHARS_UTF8, PhonemesSeparated);
-            if (clause == nullptr)
-                break;
-            std::vector<std::string> word;
-            std::string phoneme;
-            for (const char* c = clause;; ++c) {
-                if (*c != PhonemeSeparator && *c != ' ' && *c != '\0') {
-                    phoneme += *c;
-                    continue;
-                }
-                if (!phoneme.empty())
-                    word.push_back(std::move(phoneme));
-                phoneme.clear();
-                if (*c == PhonemeSeparator)
-                    continue;
-                if (!word.empty())
-                    words.push_back(std::move(word));
-                word.clear();
-                if (*c == '\0')
-                    break;
-            }
-        }
-        return words;
     }
 
     bool WriteWav(const std::vector<std::int16_t>& samples)
@@ -516,12 +519,22 @@ Saying SayMarkedText(const std::string& markedText, std::string& fault)
     return saying;
 }
 
-bool SynthesizedPhonemes(const std::string& utterance, std::string& phonemes, std::string& fault)
+bool EngineReading(const std::string& plainText, PhonemeWords& words, std::string& fault)
 {
     return SpeechThread::Instance().Run<bool>([&](Engine& engine) {
         if (!engine.Load(fault))
             return false;
-        if (!engine.TracePhonemes(utterance, phonemes)) {
+        words = engine.Read(plainText);
+        return true;
+    });
+}
+
+bool SynthesizedPhonemes(const std::string& utterance, PhonemeWords& words, std::string& fault)
+{
+    return SpeechThread::Instance().Run<bool>([&](Engine& engine) {
+        if (!engine.Load(fault))
+            return false;
+        if (!engine.TracePhonemes(utterance, words)) {
             fault = "the speech engine made no sound of \"" + utterance + "\"";
             return false;
         }

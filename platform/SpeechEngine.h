@@ -35,6 +35,9 @@ bool SynthesizeMarkedText(const std::string& markedText, bool withSamples, Synth
 enum class Saying { Said, Unheard, NoEngine };
 Saying SayMarkedText(const std::string& markedText, std::string& fault);
 
-// The phonemes the engine says for a text, its phoneme input ([[...]]) included: its own record of
-// what it synthesised, in its notation.
-bool SynthesizedPhonemes(const std::string& utterance, std::string& phonemes, std::string& fault);
+// How the engine reads a plain text, as SpokenFormOf asks it.
+bool EngineReading(const std::string& plainText, PhonemeWords& words, std::string& fault);
+
+// The phonemes the engine says for an utterance, its phoneme input ([[...]]) included: its own
+// record of what it synthesised.
+bool SynthesizedPhonemes(const std::string& utterance, PhonemeWords& words, std::string& fault);

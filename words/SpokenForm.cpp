@@ -100,21 +100,6 @@ Word ParseWord(std::u32string_view marked)
     return word;
 }
 
-// The mnemonics the engine prints for a vowel: the Russian voice's vowels start with one of these
-// letters of its notation, and its iotated vowels with a j before one of them. I^ (the glide of
-// the soft sign) and @- (the glide before r) are no syllables.
-bool IsVowelPhoneme(std::string_view phoneme)
-{
-    while (!phoneme.empty() && (phoneme.front() == '\'' || phoneme.front() == ','))
-        phoneme.remove_prefix(1);
-    if (phoneme.empty() || phoneme == "I^")
-        return false;
-    constexpr std::string_view vowelLetters = "aeiouyAEIOUVY8";
-    if (phoneme.front() == 'j' && phoneme.size() > 1)
-        phoneme.remove_prefix(1);
-    return vowelLetters.find(phoneme.front()) != std::string_view::npos;
-}
-
 bool IsStressed(std::string_view phoneme)
 {
     return !phoneme.empty() && phoneme.front() == '\'';
@@ -342,6 +327,21 @@ bool IsWordLetter(char32_t c)
 }
 
 } // namespace
+
+// The Russian voice's vowels start with one of these letters of its notation, and its iotated
+// vowels with a j before one of them. I^ (the glide of the soft sign) and @- (the glide before r)
+// are no syllables.
+bool IsVowelPhoneme(std::string_view phoneme)
+{
+    while (!phoneme.empty() && (phoneme.front() == '\'' || phoneme.front() == ','))
+        phoneme.remove_prefix(1);
+    if (phoneme.empty() || phoneme == "I^")
+        return false;
+    constexpr std::string_view vowelLetters = "aeiouyAEIOUVY8";
+    if (phoneme.front() == 'j' && phoneme.size() > 1)
+        phoneme.remove_prefix(1);
+    return vowelLetters.find(phoneme.front()) != std::string_view::npos;
+}
 
 std::optional<std::vector<std::string>> StressedPhonemes(std::string_view markedWord, const ReadPhonemes& read)
 {

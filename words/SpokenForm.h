@@ -32,6 +32,9 @@ SpokenForm SpokenFormOf(std::string_view markedText, const ReadPhonemes& read);
 // as the engine prints them; nothing when the readings cannot be matched up vowel for vowel.
 std::optional<std::vector<std::string>> StressedPhonemes(std::string_view markedWord, const ReadPhonemes& read);
 
+// Whether a mnemonic of the engine's Russian voice is a vowel, the syllable's core.
+bool IsVowelPhoneme(std::string_view phoneme);
+
 // The phonemes to hand the engine so that it says `phonemes`: its phoneme input applies its
 // vowel rules once more, which would turn the vowel V before a stress into "a" and an unstressed
 // "a" after a soft consonant into "I".
