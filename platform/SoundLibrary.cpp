@@ -1,6 +1,6 @@
 #include "platform/SoundLibrary.h"
 
-#include <dlfcn.h>
+#include "platform/LibrarySymbol.h"
 
 namespace {
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) { }
@@ -18,11 +18,6 @@ void QuietenAlsa()
         setHandler(&IgnoreAlsaError);
 }
 
-template <typename Function>
-Function Symbol(void* library, const char* name)
-{
-    return reinterpret_cast<Function>(dlsym(library, name));
-}
 }
 
 const SoundLibrary& Sound()
@@ -33,18 +28,18 @@ const SoundLibrary& Sound()
         if (library == nullptr)
             return loaded;
         QuietenAlsa();
-        loaded.Play = Symbol<decltype(loaded.Play)>(library, "ca_context_play");
-        loaded.PlayFull = Symbol<decltype(loaded.PlayFull)>(library, "ca_context_play_full");
-        loaded.CreateProperties = Symbol<decltype(loaded.CreateProperties)>(library, "ca_proplist_create");
-        loaded.SetProperty = Symbol<decltype(loaded.SetProperty)>(library, "ca_proplist_sets");
-        loaded.DestroyProperties = Symbol<decltype(loaded.DestroyProperties)>(library, "ca_proplist_destroy");
-        loaded.Cancel = Symbol<decltype(loaded.Cancel)>(library, "ca_context_cancel");
-        loaded.Destroy = Symbol<decltype(loaded.Destroy)>(library, "ca_context_destroy");
-        loaded.Describe = Symbol<decltype(loaded.Describe)>(library, "ca_strerror");
+        loaded.Play = LibrarySymbol<decltype(loaded.Play)>(library, "ca_context_play");
+        loaded.PlayFull = LibrarySymbol<decltype(loaded.PlayFull)>(library, "ca_context_play_full");
+        loaded.CreateProperties = LibrarySymbol<decltype(loaded.CreateProperties)>(library, "ca_proplist_create");
+        loaded.SetProperty = LibrarySymbol<decltype(loaded.SetProperty)>(library, "ca_proplist_sets");
+        loaded.DestroyProperties = LibrarySymbol<decltype(loaded.DestroyProperties)>(library, "ca_proplist_destroy");
+        loaded.Cancel = LibrarySymbol<decltype(loaded.Cancel)>(library, "ca_context_cancel");
+        loaded.Destroy = LibrarySymbol<decltype(loaded.Destroy)>(library, "ca_context_destroy");
+        loaded.Describe = LibrarySymbol<decltype(loaded.Describe)>(library, "ca_strerror");
         const bool complete = loaded.Play && loaded.PlayFull && loaded.CreateProperties && loaded.SetProperty
                               && loaded.DestroyProperties && loaded.Cancel && loaded.Destroy && loaded.Describe;
         if (complete)
-            loaded.Create = Symbol<decltype(loaded.Create)>(library, "ca_context_create");
+            loaded.Create = LibrarySymbol<decltype(loaded.Create)>(library, "ca_context_create");
         return loaded;
     }();
     return sound;

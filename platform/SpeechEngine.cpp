@@ -1,11 +1,11 @@
 #include "platform/SpeechEngine.h"
 
+#include "platform/LibrarySymbol.h"
 #include "platform/SoundLibrary.h"
 
 #include <espeak-ng/espeak_ng.h>
 
 #include <sys/mman.h>
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -25,11 +25,6 @@
 
 namespace {
 
-template <typename Function>
-Function Symbol(void* library, const char* name)
-{
-    return reinterpret_cast<Function>(dlsym(library, name));
-}
 
 // The engine's library, opened on the engine's thread at its first use: it brings its sound
 // libraries along, and reads its voice data when it starts.
@@ -55,19 +50,19 @@ struct EspeakLibrary {
             fault = "the speech engine cannot be loaded: " + std::string(dlerror());
             return false;
         }
-        InitializePath = Symbol<decltype(InitializePath)>(library, "espeak_ng_InitializePath");
-        Initialize = Symbol<decltype(Initialize)>(library, "espeak_ng_Initialize");
-        InitializeOutput = Symbol<decltype(InitializeOutput)>(library, "espeak_ng_InitializeOutput");
-        SampleRate = Symbol<decltype(SampleRate)>(library, "espeak_ng_GetSampleRate");
-        SetVoice = Symbol<decltype(SetVoice)>(library, "espeak_ng_SetVoiceByName");
-        Synthesize = Symbol<decltype(Synthesize)>(library, "espeak_ng_Synthesize");
-        Describe = Symbol<decltype(Describe)>(library, "espeak_ng_GetStatusCodeMessage");
-        ClearErrorContext = Symbol<decltype(ClearErrorContext)>(library, "espeak_ng_ClearErrorContext");
-        Terminate = Symbol<decltype(Terminate)>(library, "espeak_ng_Terminate");
-        SetSynthCallback = Symbol<decltype(SetSynthCallback)>(library, "espeak_SetSynthCallback");
-        SetPhonemeTrace = Symbol<decltype(SetPhonemeTrace)>(library, "espeak_SetPhonemeTrace");
-        TextToPhonemes = Symbol<decltype(TextToPhonemes)>(library, "espeak_TextToPhonemes");
-        Info = Symbol<decltype(Info)>(library, "espeak_Info");
+        InitializePath = LibrarySymbol<decltype(InitializePath)>(library, "espeak_ng_InitializePath");
+        Initialize = LibrarySymbol<decltype(Initialize)>(library, "espeak_ng_Initialize");
+        InitializeOutput = LibrarySymbol<decltype(InitializeOutput)>(library, "espeak_ng_InitializeOutput");
+        SampleRate = LibrarySymbol<decltype(SampleRate)>(library, "espeak_ng_GetSampleRate");
+        SetVoice = LibrarySymbol<decltype(SetVoice)>(library, "espeak_ng_SetVoiceByName");
+        Synthesize = LibrarySymbol<decltype(Synthesize)>(library, "espeak_ng_Synthesize");
+        Describe = LibrarySymbol<decltype(Describe)>(library, "espeak_ng_GetStatusCodeMessage");
+        ClearErrorContext = LibrarySymbol<decltype(ClearErrorContext)>(library, "espeak_ng_ClearErrorContext");
+        Terminate = LibrarySymbol<decltype(Terminate)>(library, "espeak_ng_Terminate");
+        SetSynthCallback = LibrarySymbol<decltype(SetSynthCallback)>(library, "espeak_SetSynthCallback");
+        SetPhonemeTrace = LibrarySymbol<decltype(SetPhonemeTrace)>(library, "espeak_SetPhonemeTrace");
+        TextToPhonemes = LibrarySymbol<decltype(TextToPhonemes)>(library, "espeak_TextToPhonemes");
+        Info = LibrarySymbol<decltype(Info)>(library, "espeak_Info");
         const bool complete = InitializePath && Initialize && InitializeOutput && SampleRate && SetVoice && Synthesize
                               && Describe && ClearErrorContext && Terminate && SetSynthCallback && SetPhonemeTrace
                               && TextToPhonemes && Info;
@@ -140,9 +135,8 @@ public:
 
     bool Load(std::string& fault)
     {
-        if (!loaded_) {
+        if (!loaded_)
             loaded_ = Start();
-        }
         if (!*loaded_)
             fault = loadFault_;
         return *loaded_;
@@ -218,7 +212,7 @@ public:
         sound.DestroyProperties(properties);
         if (error != CA_SUCCESS) {
             delete whenDone;
-            fault = "the sound cannot be played: " + std::string(sound.Describe(error));
+            fault = "no sound device (" + std::string(sound.Describe(error)) + ")";
             return false;
         }
         return true;
