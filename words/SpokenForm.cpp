@@ -48,7 +48,9 @@ std::u32string Lowered(std::u32string_view text)
 // is stressed.
 struct Word {
     std::u32string Letters;
+    // Where the vowels stand in Letters.
     std::vector<std::size_t> Vowels;
+    // Which of the vowels, counted in Vowels, carry a mark, and which are ё.
     std::vector<std::size_t> MarkedVowels;
     std::vector<std::size_t> YoVowels;
 
