@@ -4,6 +4,8 @@
 
 #include "platform/Panel.h"
 #include "platform/RunTime.h"
+#include "platform/Speech.h"
+#include "words/GlyphCode.h"
 
 #include <algorithm>
 #include <array>
@@ -67,17 +69,26 @@ void TForm1::ButtsMouseUp(TObject*, TMouseButton, TShiftState, int X, int Y)
 
 void TForm1::HandlePick()
 {
+    const std::int32_t slot = Picks[static_cast<std::size_t>(PickCount - 1)];
     if (!Hidden) {
         PickCount = 0;
+        SpeakSlot(slot);
         return;
     }
-    DrawWord(Picks[static_cast<std::size_t>(PickCount - 1)]);
+    DrawWord(slot);
+    SpeakSlot(slot);
     if (WordShowing)
         CheckMatch();
     WordShowing = true;
     ShowTicks = 0;
     Score = AddWrapping(Score, -RevealCost);
     ScoreView->SetCaption(IntToStr(Score));
+}
+
+void TForm1::SpeakSlot(int slot)
+{
+    if (InLeftColumn(slot))
+        Speak(DecodeGlyphs(Words.Cells(LeftWord, slot)));
 }
 
 void TForm1::CheckMatch()

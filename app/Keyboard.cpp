@@ -6,22 +6,25 @@
 #include <array>
 
 namespace {
-// The toolbar's keys. Quit takes Ctrl, so that a stray Q does not end the program.
+// The toolbar's keys, and the commands that have a key but no button. Quit takes Ctrl, so that a
+// stray Q does not end the program.
 struct ToolbarKey {
     TKey Key;
     TShiftState Modifiers;
     TPanel* TForm1::*Button;
+    void (TForm1::*Command)();
 };
 
-constexpr std::array<ToolbarKey, 8> ToolbarKeys{{
-    {'N', 0, &TForm1::New},
-    {'H', 0, &TForm1::HideAllButtons},
-    {'P', 0, &TForm1::Pause},
-    {'C', 0, &TForm1::Continue},
-    {'S', 0, &TForm1::Scores},
-    {'A', 0, &TForm1::AlphaB},
-    {keyF1, 0, &TForm1::Help},
-    {'Q', ssCtrl, &TForm1::Quit},
+constexpr std::array<ToolbarKey, 9> ToolbarKeys{{
+    {'N', 0, &TForm1::New, nullptr},
+    {'H', 0, &TForm1::HideAllButtons, nullptr},
+    {'P', 0, &TForm1::Pause, nullptr},
+    {'C', 0, &TForm1::Continue, nullptr},
+    {'S', 0, &TForm1::Scores, nullptr},
+    {'A', 0, &TForm1::AlphaB, nullptr},
+    {'V', 0, nullptr, &TForm1::ToggleSpeech},
+    {keyF1, 0, &TForm1::Help, nullptr},
+    {'Q', ssCtrl, &TForm1::Quit, nullptr},
 }};
 
 const ToolbarKey* FindToolbarKey(TKey key)
@@ -57,9 +60,13 @@ void TForm1::FormKeyDown(TKey& Key, TShiftState Shift)
 {
     const TShiftState modifiers = CommandModifiers(Shift);
     if (const ToolbarKey* command = FindToolbarKey(Key); command != nullptr && command->Modifiers == modifiers) {
+        Key = keyNone;
+        if (command->Button == nullptr) {
+            (this->*command->Command)();
+            return;
+        }
         TPanel* button = this->*command->Button;
         button->OnMouseDown(button, TMouseButton::mbLeft, Shift, 0, 0);
-        Key = keyNone;
         return;
     }
     if (Key == 'O' && modifiers == ssCtrl) {
@@ -92,8 +99,10 @@ void TForm1::FormKeyDown(TKey& Key, TShiftState Shift)
 void TForm1::FormKeyUp(TKey& Key, TShiftState Shift)
 {
     if (const ToolbarKey* command = FindToolbarKey(Key)) {
+        Key = keyNone;
+        if (command->Button == nullptr)
+            return;
         TPanel* button = this->*command->Button;
         button->OnMouseUp(button, TMouseButton::mbLeft, Shift, 0, 0);
-        Key = keyNone;
     }
 }

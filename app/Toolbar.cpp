@@ -3,6 +3,7 @@
 
 #include "platform/Label.h"
 #include "platform/Panel.h"
+#include "platform/Speech.h"
 #include "platform/TrackBar.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
@@ -63,6 +64,18 @@ void TForm1::ReleasePause()
 void TForm1::SpeedChange(TObject*)
 {
     ShowDuration = Speed->Position() * ShowTicksPerSpeedStep;
+}
+
+void TForm1::ToggleSpeech()
+{
+    SetSpeechOn(!SpeechOn());
+    DescribeSpeech();
+}
+
+void TForm1::DescribeSpeech()
+{
+    SetDescription(SpeechOn() ? "Russian words are spoken when revealed. V turns speech off."
+                              : "Speech is off. V turns it on, to hear Russian words when revealed.");
 }
 
 void TForm1::QuitMouseDown(TObject*, TMouseButton, TShiftState, int, int)

@@ -128,6 +128,7 @@ TForm1::TForm1()
     Begin->LoadPicture(":/Begin.png");
     Begin->setGeometry(112, 152, 400, 200);
     Begin->setAccessibleName("Quillmere");
+    DescribeSpeech();
     DemoWords.Lines.LoadFromFile(DemoListResource);
 
     // A learner's own word file comes in by a drop on the window or by Ctrl+O (FormKeyDown).

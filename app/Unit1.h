@@ -90,6 +90,11 @@ public:
     void ResetPresent();
     void ShowAllWords();
     void DrawWord(int slot);
+    // Says the Russian word of a left-column slot; the meanings on the right are not said.
+    void SpeakSlot(int slot);
+    // The V key: turns speech on or off, and tells a screen reader which it now is.
+    void ToggleSpeech();
+    void DescribeSpeech();
     // Hides the words, shuffles the left column and paints the board as it then stands.
     void ScrambleLeft();
     void PauseGame();

@@ -49,6 +49,12 @@ void TForm::SetCaption(const std::string& caption)
     setWindowTitle(QString::fromStdString(caption));
 }
 
+void TForm::SetDescription(const std::string& description)
+{
+    // Qt tells a listening screen reader of the change itself.
+    setAccessibleDescription(QString::fromStdString(description));
+}
+
 void TForm::SetBounds(int left, int top, int clientWidth, int clientHeight)
 {
     setFixedSize(clientWidth, clientHeight);

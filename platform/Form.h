@@ -23,6 +23,8 @@ public:
     // Screen position and client size.
     void SetBounds(int left, int top, int clientWidth, int clientHeight);
     void SetColor(TColor color);
+    // What a screen reader says of the window besides its title.
+    void SetDescription(const std::string& description);
 
     // Makes the window visible and brings it to the front; the show handler runs before it returns.
     void Show();

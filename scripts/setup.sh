@@ -8,6 +8,7 @@ packages=(
   g++ cmake make ninja-build pkg-config dpkg-dev file
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libcanberra-dev sound-theme-freedesktop
+  libespeak-ng-dev libespeak-ng1 espeak-ng-data
   fonts-liberation2 fonts-dejavu-core fonts-paratype
 )
 test_packages=(

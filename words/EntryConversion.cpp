@@ -49,6 +49,11 @@ ConvertedEntry ConvertEntry(std::string_view word, std::string_view meaning)
     return converted;
 }
 
+std::string ConvertWord(std::string_view word, std::string& glyphs)
+{
+    return EncodeSide(word, "word", glyphs);
+}
+
 std::string EntryFault::Describe() const
 {
     return "line " + std::to_string(Line) + ": " + Message;

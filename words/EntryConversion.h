@@ -47,6 +47,10 @@ struct ConvertedEntry {
 // converter of entries goes through here, so that all of them accept the same entries.
 ConvertedEntry ConvertEntry(std::string_view word, std::string_view meaning);
 
+// Converts a word alone as ConvertEntry converts the word of an entry: returns why it cannot be
+// shown, or an empty text with its glyph code in `glyphs`.
+std::string ConvertWord(std::string_view word, std::string& glyphs);
+
 // Converts UTF-8 text of "word<TAB>meaning" lines (LF or CR LF line ends) into glyph-coded
 // entries. A line fails when it has no tab, when its word or meaning is empty, holds a character
 // without a glyph, or is wider than a button; the first failing line is reported.

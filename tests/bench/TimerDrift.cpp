@@ -3,10 +3,15 @@
 //
 //   timer_drift [ticks]      (default 3000)
 //
-// Two runs: the bare timer, and the clock of a game in progress on the offscreen platform.
+// Two runs: the bare timer, and the clock of a game in progress on the offscreen platform. Then
+// the game clock with a left-column word revealed every 50 ticks, its words spoken by the speech
+// engine against the same game with speech off, in interleaved rounds, as ratios of their medians.
 
 #include "app/Unit1.h"
+#include "BenchSupport.h"
 #include "platform/Application.h"
+#include "platform/Speech.h"
+#include "platform/SpeechEngine.h"
 #include "platform/Timer.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
@@ -15,6 +20,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -22,6 +28,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <numeric>
+#include <string>
 #include <vector>
 
 namespace {
@@ -30,8 +38,10 @@ using Clock = std::chrono::steady_clock;
 constexpr double NominalMs = 10.0;
 constexpr int LevelOneTicks = 3080;
 
-// Counts `ticks` ticks of the timer, recording when each arrives.
-std::vector<double> Measure(TTimer& timer, int ticks)
+constexpr int TicksBetweenReveals = 50;
+
+// Counts `ticks` ticks of the timer, recording when each arrives; `afterTick` runs after each.
+std::vector<double> Measure(TTimer& timer, int ticks, const std::function<void(int tick)>& afterTick = {})
 {
     std::vector<double> arrivals;
     arrivals.reserve(static_cast<std::size_t>(ticks));
@@ -42,6 +52,8 @@ std::vector<double> Measure(TTimer& timer, int ticks)
         if (handler)
             handler();
         arrivals.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        if (afterTick)
+            afterTick(static_cast<int>(arrivals.size()));
         if (static_cast<int>(arrivals.size()) == ticks)
             QCoreApplication::quit();
     };
@@ -51,7 +63,7 @@ std::vector<double> Measure(TTimer& timer, int ticks)
     return arrivals;
 }
 
-void Report(const char* name, const std::vector<double>& arrivals)
+std::vector<double> Intervals(const std::vector<double>& arrivals)
 {
     std::vector<double> intervals;
     double previous = 0;
@@ -59,6 +71,18 @@ void Report(const char* name, const std::vector<double>& arrivals)
         intervals.push_back(at - previous);
         previous = at;
     }
+    return intervals;
+}
+
+double Percentile(std::vector<double> values, double p)
+{
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, static_cast<std::size_t>(p * static_cast<double>(values.size())))];
+}
+
+void Report(const char* name, const std::vector<double>& arrivals)
+{
+    const std::vector<double> intervals = Intervals(arrivals);
     std::vector<double> sorted = intervals;
     std::sort(sorted.begin(), sorted.end());
     const auto percentile = [&](double p) {
@@ -103,6 +127,37 @@ int main(int argc, char* argv[])
     Form1->NewGame();
     Form1->HideAllButtonsMouseUp(nullptr, TMouseButton::mbLeft, 0, 0, 0);
     Report("game clock", Measure(*Form1->Timer1, std::min(ticks, LevelOneTicks - 1)));
+
+    // The player's own choice stays untouched: settings go to the temporary directory.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    SetSpeechOn(true);
+    Synthesis warmUp;
+    std::string fault;
+    if (!SynthesizeMarkedText("вода́", false, warmUp, fault))
+        std::printf("speech engine: %s\n", fault.c_str());
+    std::vector<double> meanOff, meanOn, p99Off, p99On, maxOff, maxOn;
+    const int speechTicks = std::min(ticks, LevelOneTicks - 1);
+    for (int round = 0; round < 3; ++round) {
+        for (const bool speaking : {false, true}) {
+            SetSpeechHandler(speaking ? std::function<void(const std::string&)>() : [](const std::string&) {});
+            Form1->NewGame();
+            Form1->HideAllButtonsMouseUp(nullptr, TMouseButton::mbLeft, 0, 0, 0);
+            const std::vector<double> intervals = Intervals(Measure(*Form1->Timer1, speechTicks, [](int tick) {
+                if (tick % TicksBetweenReveals == 0)
+                    Form1->PickSlot(tick / TicksBetweenReveals % 8);
+            }));
+            const double mean = std::accumulate(intervals.begin(), intervals.end(), 0.0) / intervals.size();
+            (speaking ? meanOn : meanOff).push_back(mean);
+            (speaking ? p99On : p99Off).push_back(Percentile(intervals, 0.99));
+            (speaking ? maxOn : maxOff).push_back(*std::max_element(intervals.begin(), intervals.end()));
+        }
+    }
+    SetSpeechHandler(nullptr);
+    std::printf("game clock with a word revealed every %d ticks, speech on against speech off (%d ticks, 3 rounds):\n",
+                TicksBetweenReveals, speechTicks);
+    ReportRatio("tick interval, mean", Median(meanOn), Median(meanOff), "ms");
+    ReportRatio("tick interval, 99th percentile", Median(p99On), Median(p99Off), "ms");
+    ReportRatio("tick interval, longest", Median(maxOn), Median(maxOff), "ms");
     Application->DestroyForms();
     return 0;
 }

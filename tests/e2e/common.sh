@@ -7,6 +7,8 @@ fi
 unset QT_QPA_PLATFORM
 work=$(mktemp -d)
 cd "$work"
+# The player's settings, such as whether speech is on, are the test's own.
+export XDG_CONFIG_HOME="$work/config"
 
 # How many main windows of the game are shown.
 main_windows() { xwininfo -root -tree | grep -c '"Quillmere  --  ' || true; }

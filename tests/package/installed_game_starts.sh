@@ -3,6 +3,7 @@
 # that leads to the installed games, under Xvfb with an empty home, from another directory: its
 # window must appear with the program's icon, and the three data files must be made in the
 # player's data directory, not where it was started.
+# The installed word tool tells what the game hands the speech engine for a word.
 #   installed_game_starts.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -33,4 +34,10 @@ for file in "Quillmere w50.txt" "Quillmere log.txt" "Quillmere new.txt"; do
   [ -e "$HOME/.local/share/quillmere/$file" ] || fail "start-up did not make $file in \$HOME/.local/share/quillmere"
 done
 [ -z "$(ls -A "$work/elsewhere")" ] || fail "the game wrote into the directory it was started from: $(ls -A "$work/elsewhere")"
-echo "installed game started, window $window with its icon"
+# со́рок: the engine alone stresses its last syllable; the game hands it the first.
+said=$("$work/root/usr/bin/quillmere-words" say --phonemes со́рок) || fail "quillmere-words say --phonemes failed"
+[[ "$said" == $'со́рок\t'* ]] || fail "quillmere-words say --phonemes printed: $said"
+phonemes=${said#*$'\t'}
+[[ "$phonemes" == *"'"* && "${phonemes%%\'*}" != *[aeiouyAEIOUV8]* ]] ||
+  fail "the phonemes of со́рок are not stressed on its first vowel: $phonemes"
+echo "installed game started, window $window with its icon; installed word tool says со́рок as $phonemes"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-// Stands in for the message box and the beep while it lives, and records them;
-// it also clears any quit request left by an earlier test.
+// Stands in for the message box, the beep and the speech engine while it lives, and records
+// them; it also clears any quit request left by an earlier test, and turns speech on.
 class PlatformRecorder {
 public:
     PlatformRecorder();
@@ -14,4 +14,6 @@ public:
 
     std::vector<std::string> Messages;
     int Beeps = 0;
+    // The marked texts that would have been spoken, in order.
+    std::vector<std::string> Spoken;
 };

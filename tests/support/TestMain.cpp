@@ -1,12 +1,17 @@
 #include "platform/Application.h"
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The player's settings (whether speech is on) stay out of the tests' reach.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QApplication qtApplication(argc, argv);
     Application->Initialize();
     Application->SetTitle("Quillmere");

@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/Random.h"
 #include "platform/RunTime.h"
+#include "platform/SpeechEngine.h"
 #include "support/GameTest.h"
 #include "tools/words/WordsCommands.h"
 #include "tools/words/WordsTool.h"
@@ -12,6 +13,7 @@
 #include "words/WordListFile.h"
 #include "words/WordListFormat.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -393,6 +395,9 @@ TEST_F(WordsTool, CommandLinesAreCheckedBeforeAnyFileIsTouched)
         {{"add", Pack, "-o", List}, ExitUsageError, "Unknown option 'o'"},
         {{"add", "missing.tsv", "--dir", "."}, ExitFileError, "cannot read \"missing.tsv\""},
         {{"add", "--help"}, ExitPassed, "--now"},
+        {{"say"}, ExitUsageError, "say takes one word or more"},
+        {{"say", "--loud", "дом"}, ExitUsageError, "Unknown option 'loud'"},
+        {{"say", "--help"}, ExitPassed, "--phonemes"},
     };
     for (const auto& c : cases) {
         std::string line;
@@ -443,6 +448,56 @@ TEST_F(WordsTool, FailedStandardOutputIsAFileError)
         EXPECT_EQ(program.exitCode(), ExitFileError);
         EXPECT_EQ(program.readAllStandardError().toStdString(),
                   "quillmere-words: cannot write the standard output: No space left on device\n");
+    }
+}
+
+// say --phonemes prints each word the game can show with what the game hands the speech engine
+// for it, and refuses the others with the reason and status 1.
+TEST_F(WordsTool, SayPrintsThePhonemesTheGameHandsTheEngine)
+{
+    const ToolRun run = Tool({"say", "--phonemes", "со́рок", "中", "вода́", ""});
+    EXPECT_EQ(run.Status, ExitFailed);
+    std::string expected;
+    for (const char* word : {"со́рок", "вода́"}) {
+        Synthesis synthesis;
+        std::string fault;
+        ASSERT_TRUE(SynthesizeMarkedText(word, false, synthesis, fault)) << fault;
+        expected += std::string(word) + "\t" + synthesis.Form.Mnemonics + "\n";
+    }
+    EXPECT_EQ(run.Out, expected);
+    EXPECT_TRUE(Holds(run.Err, "\"中\" cannot be shown: word: U+4E2D"));
+    EXPECT_TRUE(Holds(run.Err, "\"\" cannot be shown: empty word"));
+    EXPECT_EQ(Tool({"say", "--phonemes", "до́ма", "дома́"}).Status, ExitPassed);
+}
+
+// The built program without speech data stops with status 3 and one line; without a sound device
+// it says the words unheard, with status 0 and at most one line.
+TEST_F(WordsTool, SayWithoutSpeechDataOrSoundDevice)
+{
+    QDir().mkpath("empty/espeak-ng-data");
+    const struct {
+        const char* Name;
+        QStringList Arguments;
+        QByteArray DataPath;
+        int Status;
+    } cases[] = {
+        {"no speech data", {"say", "--phonemes", "вода́"}, QDir::currentPath().toUtf8() + "/empty", ExitFileError},
+        {"no sound device here", {"say", "вода́", "со́рок"}, {}, ExitPassed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!c.DataPath.isEmpty())
+            environment.insert("ESPEAK_DATA_PATH", QString::fromUtf8(c.DataPath));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(WORDS_TOOL), c.Arguments);
+        ASSERT_TRUE(program.waitForFinished(60000)) << program.errorString().toStdString();
+        EXPECT_EQ(program.exitCode(), c.Status);
+        const QByteArray err = program.readAllStandardError();
+        EXPECT_LE(err.count('\n'), 1) << err.toStdString();
+        if (c.Status != ExitPassed)
+            EXPECT_TRUE(Holds(err.toStdString(), "speech engine")) << err.toStdString();
     }
 }
 

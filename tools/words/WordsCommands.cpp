@@ -5,11 +5,13 @@
 #include "platform/FolderLock.h"
 #include "platform/PlatformError.h"
 #include "platform/RunTime.h"
+#include "platform/SpeechEngine.h"
 #include "words/AddWords.h"
 #include "words/CountText.h"
 #include "words/Dealing.h"
 #include "words/DealtPositions.h"
 #include "words/EnsureWordFiles.h"
+#include "words/EntryConversion.h"
 #include "words/GameDataDirectory.h"
 #include "words/GlyphCode.h"
 #include "words/GlyphStripTable.h"
@@ -409,4 +411,42 @@ int PrintDataDirectory(std::ostream& out, std::ostream& err)
         err << "quillmere-words: cannot make " << error.path1().string() << ": " << error.code().message() << '\n';
         return ExitFileError;
     }
+}
+
+int SayWords(const SayRequest& request, std::ostream& out, std::ostream& err)
+{
+    int status = ExitPassed;
+    bool unheard = false;
+    for (const std::string& word : request.Words) {
+        std::string glyphs;
+        const std::string fault = ConvertWord(word, glyphs);
+        if (!fault.empty()) {
+            err << "quillmere-words: \"" << word << "\" cannot be shown: " << fault << '\n';
+            status = ExitFailed;
+            continue;
+        }
+        // Said as the game says it: from its glyph code, decoded as the board's buttons name it.
+        const std::string shown = DecodeGlyphs(glyphs);
+        std::string engineFault;
+        if (request.PhonemesOnly) {
+            Synthesis synthesis;
+            if (!SynthesizeMarkedText(shown, false, synthesis, engineFault)) {
+                err << "quillmere-words: " << engineFault << '\n';
+                return ExitFileError;
+            }
+            out << shown << '\t' << synthesis.Form.Mnemonics << '\n';
+            continue;
+        }
+        const Saying saying = SayMarkedText(shown, engineFault);
+        if (saying == Saying::NoEngine) {
+            err << "quillmere-words: " << engineFault << '\n';
+            return ExitFileError;
+        }
+        // Like the game, it goes on silently without a sound device, and says so once.
+        if (saying == Saying::Unheard && !unheard) {
+            err << "quillmere-words: " << engineFault << '\n';
+            unheard = true;
+        }
+    }
+    return status;
 }

@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Exit statuses of quillmere-words, for scripts.
 enum WordsExitStatus {
@@ -40,9 +41,16 @@ struct ExportRequest {
     PackTextOptions Text;
 };
 
+struct SayRequest {
+    std::vector<std::string> Words;
+    // Print what the engine is handed instead of playing it.
+    bool PhonemesOnly = false;
+};
+
 // Each command writes its results to out and its faults to err, and returns its exit status.
 int ImportPack(const ImportRequest& request, std::ostream& out, std::ostream& err);
 int AddWordFile(const AddRequest& request, std::ostream& out, std::ostream& err);
 int ExportList(const ExportRequest& request, std::ostream& out, std::ostream& err);
 int CheckList(const std::string& list, std::ostream& out, std::ostream& err);
 int PrintDataDirectory(std::ostream& out, std::ostream& err);
+int SayWords(const SayRequest& request, std::ostream& out, std::ostream& err);

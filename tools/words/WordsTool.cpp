@@ -16,9 +16,11 @@ namespace {
 constexpr char ExitStatusHelp[] = R"(Exit status:
   0  done; for check, the file passes
   1  check: the file fails; export: the file is no word list; import, add: refused,
-     nothing written, also while the game runs in the folder
+     nothing written, also while the game runs in the folder; say: a word the game
+     cannot show
   2  the command line is wrong
-  3  a file, or the standard output, cannot be read or written
+  3  a file, or the standard output, cannot be read or written, or the speech engine
+     cannot be loaded
 )";
 
 constexpr char ToolHelp[] = R"(Usage: quillmere-words COMMAND [OPTIONS]
@@ -32,6 +34,7 @@ Commands:
   check LIST           tell whether the game takes a word list, and what it holds
   data-dir             print the directory the game keeps its files in when started
                        from the desktop, making it when it is missing
+  say WORD...          say each word as the game says it
 
 "quillmere-words COMMAND --help" describes a command.
 
@@ -144,13 +147,32 @@ Options:
 
 )";
 
+constexpr char SayHelp[] = R"(Usage: quillmere-words say [--phonemes] WORD...
+
+Says each WORD as the game says a Russian word it reveals, stressed on the vowel that
+carries its stress mark (U+0301 COMBINING ACUTE ACCENT after the vowel), or on its ё.
+A word the game cannot show is refused with the reason.
+
+The speech engine (espeak-ng) misplaces the stress of many words. Where its own reading
+stresses the marked vowel, the word is said as that reading; otherwise the engine is
+handed phonemes that put the stress on the marked vowel.
+
+Options:
+  --phonemes              say nothing; print each word, a tab and its phonemes in the
+                          engine's notation (as "espeak-ng -x" prints them, ' before the
+                          stressed vowel): the engine's own reading, or the phonemes the
+                          engine is handed for the word
+  -h, --help              show this help
+
+)";
+
 struct Command {
     const char* Name;
     const char* Help;
 };
 
-constexpr Command Commands[] = {{"add", AddHelp}, {"import", ImportHelp}, {"export", ExportHelp}, {"check", CheckHelp},
-                               {"data-dir", DataDirHelp}};
+constexpr Command Commands[] = {{"add", AddHelp},         {"import", ImportHelp},     {"export", ExportHelp},
+                               {"check", CheckHelp},     {"data-dir", DataDirHelp}, {"say", SayHelp}};
 
 int UsageError(const std::string& message, const char* command, std::ostream& err)
 {
@@ -194,6 +216,7 @@ int RunCommand(const Command& command, const QStringList& arguments, std::ostrea
     const QCommandLineOption header("header");
     const QCommandLineOption now("now");
     const QCommandLineOption directory("dir", {}, "DIR");
+    const QCommandLineOption phonemes("phonemes");
 
     const std::string name = command.Name;
     QCommandLineParser parser;
@@ -204,6 +227,8 @@ int RunCommand(const Command& command, const QStringList& arguments, std::ostrea
         parser.addOptions({output, counts, header});
     else if (name == "add")
         parser.addOptions({now, directory});
+    else if (name == "say")
+        parser.addOption(phonemes);
     if (!parser.parse(arguments))
         return UsageError(Text(parser.errorText()), command.Name, err);
     if (parser.isSet(help)) {
@@ -215,6 +240,14 @@ int RunCommand(const Command& command, const QStringList& arguments, std::ostrea
         if (!files.isEmpty())
             return UsageError("data-dir takes no file", command.Name, err);
         return PrintDataDirectory(out, err);
+    }
+    if (name == "say") {
+        if (files.isEmpty())
+            return UsageError("say takes one word or more", command.Name, err);
+        SayRequest request{{}, parser.isSet(phonemes)};
+        for (const QString& word : files)
+            request.Words.push_back(word.toStdString());
+        return SayWords(request, out, err);
     }
     if (files.size() != 1)
         return UsageError(name + " takes one file, not " + std::to_string(files.size()), command.Name, err);
@@ -269,7 +302,7 @@ int RunArguments(const std::vector<std::string>& arguments, std::ostream& out, s
             rest.append(QString::fromLocal8Bit(*argument));
         return RunCommand(command, rest, out, err);
     }
-    return UsageError("unknown command \"" + first + "\"; the commands are add, import, export, check and data-dir", "", err);
+    return UsageError("unknown command \"" + first + "\"; the commands are add, import, export, check, data-dir and say", "", err);
 }
 
 } // namespace

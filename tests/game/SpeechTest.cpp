@@ -1,0 +1,148 @@
+// What the game asks to be said, heard through the recorder in the speech engine's place.
+
+#include "GameDriver.h"
+#include "platform/Image.h"
+#include "platform/PictureButton.h"
+#include "platform/Speech.h"
+#include "words/GlyphCode.h"
+
+#include <QAccessible>
+#include <QSettings>
+#include <QTest>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Speech : public GameDriver {
+protected:
+    std::string RussianWordOf(int slot) const { return DecodeGlyphs(game->Words.Cells(0, slot)); }
+
+    std::string Description() const
+    {
+        return QAccessible::queryAccessibleInterface(game)->text(QAccessible::Description).toStdString();
+    }
+
+    std::string GameFiles() const
+    {
+        return ReadFile("Quillmere w50.txt") + ReadFile("Quillmere new.txt") + ReadFile("Quillmere log.txt");
+    }
+};
+
+struct Reveal {
+    const char* Name;
+    std::function<void(Speech&, TForm1&, int slot)> Pick;
+};
+
+// The three ways a player reveals a button: a click, Space on the keyboard's ring, and a screen
+// reader's press.
+const Reveal Reveals[] = {
+    {"click",
+     [](Speech&, TForm1& game, int slot) {
+         const TRect r = game.ButtonRects[static_cast<std::size_t>(slot)];
+         game.ButtsMouseUp(game.Butts, TMouseButton::mbLeft, 0, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+     }},
+    {"key pick",
+     [](Speech&, TForm1& game, int slot) {
+         game.FocusRingShown = true;
+         game.PlaceFocusRing(slot);
+         QTest::keyClick(&game, Qt::Key_Space);
+     }},
+    {"screen reader", [](Speech&, TForm1& game, int slot) { game.SlotButtons[static_cast<std::size_t>(slot)]->Press(); }},
+};
+
+// In the play phase a revealed Russian word is said, however it was revealed; a revealed meaning
+// is not.
+TEST_F(Speech, RevealedRussianWordsAreSaid)
+{
+    StartGame();
+    BeginPlay();
+    for (const Reveal& reveal : Reveals) {
+        SCOPED_TRACE(reveal.Name);
+        recorder->Spoken.clear();
+        reveal.Pick(*this, *game, 3);
+        EXPECT_EQ(recorder->Spoken, std::vector<std::string>{RussianWordOf(3)});
+        reveal.Pick(*this, *game, 8 + 5);
+        EXPECT_EQ(recorder->Spoken, std::vector<std::string>{RussianWordOf(3)});
+        EXPECT_EQ(game->PickCount, 2);
+        Tick(DisplayTicks());
+    }
+}
+
+// In the study phase a left word is said when picked, and nothing else happens; a meaning is not.
+TEST_F(Speech, StudyPhasePickSaysTheWordAndChangesNothingElse)
+{
+    StartGame();
+    for (const Reveal& reveal : Reveals) {
+        SCOPED_TRACE(reveal.Name);
+        recorder->Spoken.clear();
+        const GameSnapshot before = GameSnapshot::Of(*game);
+        reveal.Pick(*this, *game, 6);
+        reveal.Pick(*this, *game, 8 + 6);
+        EXPECT_EQ(recorder->Spoken, std::vector<std::string>{RussianWordOf(6)});
+        EXPECT_EQ(GameSnapshot::Of(*game), before);
+    }
+}
+
+// A refused click says nothing: paused, between buttons, or before the first game.
+TEST_F(Speech, RefusedClicksSayNothing)
+{
+    ClickSlot(0);
+    StartGame();
+    BeginPlay();
+    PauseCommand();
+    ClickSlot(0);
+    ContinueCommand();
+    ReleaseAt(100, 45);
+    EXPECT_TRUE(recorder->Spoken.empty()) << recorder->Spoken.front();
+}
+
+// V turns speech off and on again. The choice goes to the player's settings, where a later start
+// finds it, and never into the game's own files; a screen reader is told which it is.
+TEST_F(Speech, VTurnsSpeechOffAndOn)
+{
+    StartGame();
+    BeginPlay();
+    const std::string files = GameFiles();
+    QSettings settings("quillmere", "quillmere");
+    EXPECT_NE(Description().find("V turns speech off"), std::string::npos) << Description();
+
+    QTest::keyClick(game, Qt::Key_V);
+    EXPECT_FALSE(SpeechOn());
+    settings.sync();
+    EXPECT_EQ(settings.value("Speech"), QVariant(false));
+    EXPECT_NE(Description().find("Speech is off"), std::string::npos) << Description();
+    ClickSlot(2);
+    EXPECT_TRUE(recorder->Spoken.empty()) << recorder->Spoken.front();
+    Tick(DisplayTicks());
+
+    QTest::keyClick(game, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_FALSE(SpeechOn()) << "Ctrl+V is not V";
+    QTest::keyClick(game, Qt::Key_V);
+    EXPECT_TRUE(SpeechOn());
+    settings.sync();
+    EXPECT_EQ(settings.value("Speech"), QVariant(true));
+    ClickSlot(2);
+    EXPECT_EQ(recorder->Spoken, std::vector<std::string>{RussianWordOf(2)});
+    EXPECT_EQ(GameFiles(), files);
+}
+
+// With nothing chosen yet speech is on; a choice stored by an earlier run is what counts.
+TEST_F(Speech, StoredChoiceIsReadAndSpeechIsOnByDefault)
+{
+    QSettings settings("quillmere", "quillmere");
+    settings.remove("Speech");
+    settings.sync();
+    EXPECT_TRUE(SpeechOn());
+    settings.setValue("Speech", false);
+    settings.sync();
+    EXPECT_FALSE(SpeechOn());
+    StartGame();
+    BeginPlay();
+    ClickSlot(1);
+    EXPECT_TRUE(recorder->Spoken.empty()) << recorder->Spoken.front();
+}
+
+} // namespace
