@@ -51,6 +51,12 @@ TShiftState CommandModifiers(TShiftState shift)
 }
 }
 
+void TForm1::InitToolbarKeys()
+{
+    for (const ToolbarKey& command : ToolbarKeys)
+        (this->*command.Button)->SetShortcut(command.Key, command.Modifiers);
+}
+
 // Each key runs what a left click on its control runs: the toolbar's press handler now and
 // its release handler when the key comes up.
 void TForm1::FormKeyDown(TKey& Key, TShiftState Shift)
