@@ -31,19 +31,6 @@ const ToolbarKey* FindToolbarKey(TKey key)
     return found == ToolbarKeys.end() ? nullptr : &*found;
 }
 
-struct RingMove {
-    TKey Key;
-    int Columns;
-    int Rows;
-};
-
-constexpr std::array<RingMove, 4> RingMoves{{
-    {keyLeft, -1, 0},
-    {keyRight, 1, 0},
-    {keyUp, 0, -1},
-    {keyDown, 0, 1},
-}};
-
 // Shift only changes which character a key types, so it does not count against a key.
 TShiftState CommandModifiers(TShiftState shift)
 {
@@ -80,12 +67,10 @@ void TForm1::FormKeyDown(TKey& Key, TShiftState Shift)
         Key = keyNone;
         return;
     }
-    for (const RingMove& move : RingMoves) {
-        if (Key == move.Key) {
-            MoveFocusRing(move.Columns, move.Rows);
-            Key = keyNone;
-            return;
-        }
+    if (const std::optional<GridStep> step = ArrowStep(Key)) {
+        MoveFocusRing(step->Columns, step->Rows);
+        Key = keyNone;
+        return;
     }
     if (Key == keySpace || Key == keyReturn) {
         // Until an arrow key has shown the ring there is nothing to pick.

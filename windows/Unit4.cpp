@@ -12,7 +12,6 @@
 #include "windows/DialogControls.h"
 #include "windows/MakerInfo.h"
 
-#include <array>
 
 TAlpha* Alpha = nullptr;
 
@@ -79,31 +78,13 @@ void TAlpha::Button1Click(TObject*)
     Hide();
 }
 
-namespace {
-struct RingMove {
-    TKey Key;
-    int Columns;
-    int Rows;
-};
-
-constexpr std::array<RingMove, 4> RingMoves{{
-    {keyLeft, -1, 0},
-    {keyRight, 1, 0},
-    {keyUp, 0, -1},
-    {keyDown, 0, 1},
-}};
-}
-
 void TAlpha::FormKeyDown(TKey& Key, TShiftState Shift)
 {
     if (Shift != 0)
         return;
-    for (const RingMove& move : RingMoves) {
-        if (Key == move.Key) {
-            MoveCardRing(move.Columns, move.Rows);
-            Key = keyNone;
-            return;
-        }
+    if (const std::optional<GridStep> step = ArrowStep(Key)) {
+        MoveCardRing(step->Columns, step->Rows);
+        Key = keyNone;
     }
 }
 
