@@ -1,6 +1,8 @@
 #include "app/GameFolderLock.h"
 
 #include "platform/Application.h"
+#include "platform/Form.h"
+#include "platform/RaiseRequests.h"
 
 #include <iostream>
 
@@ -13,7 +15,19 @@ std::unique_ptr<TFolderLock> LockGameFolder()
     auto lock = std::make_unique<TFolderLock>(GameLockName);
     if (!lock->HeldElsewhere())
         return lock;
+    if (AskRunningCopyToRaise()) {
+        std::cerr << AlreadyRunning << ": its window is brought to the front\n";
+        return nullptr;
+    }
     std::cerr << AlreadyRunning << "\n";
     Application->ShowMessage(AlreadyRunning);
     return nullptr;
+}
+
+std::unique_ptr<TRaiseListener> ListenForLaterStarts()
+{
+    return std::make_unique<TRaiseListener>([] {
+        if (TForm* window = Application->MainForm())
+            window->BringToFront();
+    });
 }

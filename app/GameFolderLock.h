@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FolderLock.h"
+#include "platform/RaiseRequests.h"
 
 #include <memory>
 
@@ -8,6 +9,10 @@
 inline constexpr char GameLockName[] = "Quillmere.lock";
 
 // Takes the lock of the game files in the current directory, to hold until the program ends.
-// When another game holds it, tells the player so and returns nothing: the program must then
-// end without touching a file.
+// When another game holds it, asks that game to bring its window to the front, or, when it
+// cannot be reached, tells the player that it runs; then returns nothing: the program must end
+// without touching a file.
 std::unique_ptr<TFolderLock> LockGameFolder();
+
+// While it lives, a later start in this folder brings the main window to the front.
+std::unique_ptr<TRaiseListener> ListenForLaterStarts();

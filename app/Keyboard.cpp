@@ -34,24 +34,17 @@ const ToolbarKey* FindToolbarKey(TKey key)
     return found == ToolbarKeys.end() ? nullptr : &*found;
 }
 
-struct RingMove {
-    TKey Key;
-    int Columns;
-    int Rows;
-};
-
-constexpr std::array<RingMove, 4> RingMoves{{
-    {keyLeft, -1, 0},
-    {keyRight, 1, 0},
-    {keyUp, 0, -1},
-    {keyDown, 0, 1},
-}};
-
 // Shift only changes which character a key types, so it does not count against a key.
 TShiftState CommandModifiers(TShiftState shift)
 {
     return shift & (ssCtrl | ssAlt);
 }
+}
+
+void TForm1::InitToolbarKeys()
+{
+    for (const ToolbarKey& command : ToolbarKeys)
+        (this->*command.Button)->SetShortcut(command.Key, command.Modifiers);
 }
 
 // Each key runs what a left click on its control runs: the toolbar's press handler now and
@@ -81,12 +74,10 @@ void TForm1::FormKeyDown(TKey& Key, TShiftState Shift)
         Key = keyNone;
         return;
     }
-    for (const RingMove& move : RingMoves) {
-        if (Key == move.Key) {
-            MoveFocusRing(move.Columns, move.Rows);
-            Key = keyNone;
-            return;
-        }
+    if (const std::optional<GridStep> step = ArrowStep(Key)) {
+        MoveFocusRing(step->Columns, step->Rows);
+        Key = keyNone;
+        return;
     }
     if (Key == keySpace || Key == keyReturn) {
         // Until an arrow key has shown the ring there is nothing to pick.

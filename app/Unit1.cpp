@@ -138,8 +138,11 @@ TForm1::TForm1()
     Timer1->OnTimer = [this] { Timer1Timer(Timer1); };
 
     InitLayout();
-    InitSlotButtons();
     ResetPresent();
+    InitSlotButtons();
+    InitToolbarKeys();
+    // The board has the keyboard when the window appears: the arrow keys and Space are its.
+    Butts->setFocus();
     ShowDuration = Speed->Position() * ShowTicksPerSpeedStep;
     StepLength = StartingStepLength;
     Level = 0;

@@ -106,7 +106,12 @@ public:
     void ReleasePause();
     void EndGame();
     void InitSlotButtons();
+    // What a screen reader reads on a slot's button: its word when face up; otherwise what lies
+    // there and where ("hidden, left 3").
+    void NameSlotFaceUp(int slot, const std::string& word);
+    void NameSlotFaceDown(int slot);
     void PickSlot(int slot);
+    void InitToolbarKeys();
     void PlaceFocusRing(int slot);
     void MoveFocusRing(int columns, int rows);
     // Runs Timer1 only while a game runs unpaused: the ticks it would deliver otherwise are

@@ -22,6 +22,7 @@ int main(int argc, char* argv[])
     const auto folderLock = LockGameFolder();
     if (!folderLock)
         return 0;
+    const auto laterStarts = ListenForLaterStarts();
     try {
         CreateGameForms();
         Application->Run();

@@ -1,7 +1,6 @@
 #include "app/Unit1.h"
 
 #include "platform/Image.h"
-#include "platform/PictureButton.h"
 #include "words/GlyphStripTable.h"
 
 namespace {
@@ -42,7 +41,7 @@ void TForm1::PaintBoard()
             board.CopyRect(ButtonRects[slot], but_up->Canvas(), face);
         else
             board.FillRect(ButtonRects[slot]);
-        SlotButtons[slot]->SetName(Present[slot] ? "hidden" : "cleared");
+        NameSlotFaceDown(static_cast<int>(slot));
     }
 }
 

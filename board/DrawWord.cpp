@@ -1,7 +1,6 @@
 #include "app/Unit1.h"
 
 #include "platform/Image.h"
-#include "platform/PictureButton.h"
 #include "words/GlyphCode.h"
 
 #include <string>
@@ -33,5 +32,5 @@ void TForm1::DrawWord(int slot)
     }
 
     Butts->Canvas().CopyRect(ButtonRects[static_cast<std::size_t>(slot)], scratch, face);
-    SlotButtons[static_cast<std::size_t>(slot)]->SetName(DecodeGlyphs(word));
+    NameSlotFaceUp(slot, DecodeGlyphs(word));
 }

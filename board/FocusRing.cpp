@@ -13,14 +13,14 @@ void TForm1::PlaceFocusRing(int slot)
         Butts->SetFocusedButton(SlotButtons[static_cast<std::size_t>(slot)]);
 }
 
-// The ring stays within the two columns of eight: a move past an edge leaves it where it is.
+// The first move only shows the ring where it stands, so the player sees where the next move
+// starts from. The ring stays within the two columns of eight: a move past an edge leaves it
+// where it is.
 void TForm1::MoveFocusRing(int columns, int rows)
 {
     const int column = FocusSlot / SlotsPerColumn + columns;
     const int row = FocusSlot % SlotsPerColumn + rows;
+    const bool stays = !FocusRingShown || column < 0 || column > 1 || row < 0 || row >= SlotsPerColumn;
     FocusRingShown = true;
-    if (column < 0 || column > 1 || row < 0 || row >= SlotsPerColumn)
-        PlaceFocusRing(FocusSlot);
-    else
-        PlaceFocusRing(column * SlotsPerColumn + row);
+    PlaceFocusRing(stays ? FocusSlot : column * SlotsPerColumn + row);
 }

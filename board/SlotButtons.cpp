@@ -2,15 +2,42 @@
 
 #include "platform/Image.h"
 #include "platform/PictureButton.h"
+#include "words/StressMarks.h"
+
+#include <string>
+
+namespace {
+constexpr int SlotsPerColumn = 8;
+
+// Where a slot stands, so that a screen reader tells the face-down buttons apart: "left 3".
+std::string SlotPlace(int slot)
+{
+    return (slot < SlotsPerColumn ? "left " : "right ") + std::to_string(slot % SlotsPerColumn + 1);
+}
+}
 
 void TForm1::InitSlotButtons()
 {
     for (int slot = 0; slot < 16; ++slot) {
         auto* button = new TPictureButton(Butts, ButtonRects[static_cast<std::size_t>(slot)]);
-        button->SetName("hidden");
         button->OnPress = [this, slot] { PickSlot(slot); };
         SlotButtons[static_cast<std::size_t>(slot)] = button;
+        NameSlotFaceDown(slot);
     }
+}
+
+// A speech engine stresses a word best by its own dictionary, and misplaces the stress of a
+// marked one. The marked form is not offered as well: a screen reader speaks a description right
+// after the name, and would say the word a second time, wrongly stressed.
+void TForm1::NameSlotFaceUp(int slot, const std::string& word)
+{
+    SlotButtons[static_cast<std::size_t>(slot)]->SetName(WithoutStressMarks(word));
+}
+
+void TForm1::NameSlotFaceDown(int slot)
+{
+    const std::string state = Present[static_cast<std::size_t>(slot)] ? "hidden, " : "cleared, ";
+    SlotButtons[static_cast<std::size_t>(slot)]->SetName(state + SlotPlace(slot));
 }
 
 void TForm1::PickSlot(int slot)

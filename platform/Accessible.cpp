@@ -2,14 +2,14 @@
 
 #include "platform/Form.h"
 #include "platform/Image.h"
+#include "platform/Keys.h"
 #include "platform/Panel.h"
 #include "platform/PictureButton.h"
+#include "platform/ProgressBar.h"
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QWindow>
-
-#include <limits>
 
 namespace {
 std::function<void(QAccessibleEvent*)>& AnnouncementHandler()
@@ -26,22 +26,34 @@ void Send(QAccessibleEvent& event)
         QAccessible::updateAccessibility(&event);
 }
 
+// The AT-SPI form of a key binding is "mnemonic;sequence;shortcut". Ours are shortcuts, written
+// as accelerators, the notation screen readers turn into "Ctrl+Q".
+QString ShortcutBinding(TKey key, TShiftState modifiers)
+{
+    QString accelerator;
+    if (modifiers & ssCtrl)
+        accelerator += QStringLiteral("<Control>");
+    if (modifiers & ssAlt)
+        accelerator += QStringLiteral("<Alt>");
+    if (modifiers & ssShift)
+        accelerator += QStringLiteral("<Shift>");
+    if (key >= keyF1 && key < keyF1 + 12)
+        accelerator += QStringLiteral("F%1").arg(key - keyF1 + 1);
+    else
+        accelerator += QChar(key).toLower();
+    return QStringLiteral(";;") + accelerator;
+}
+
 // Qt asks for a control's interface as soon as its text is first set, so everything here is
-// read from the panel when asked, not when the interface is made.
-class PanelAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+// read from the panel when asked, not when the interface is made. A display has no value
+// interface: Qt would offer Increase and Decrease actions with it, which change nothing here.
+class PanelAccessible : public QAccessibleWidget {
 public:
     explicit PanelAccessible(TPanel* panel)
         : QAccessibleWidget(panel)
     {
     }
 
-    void* interface_cast(QAccessible::InterfaceType t) override
-    {
-        if (t == QAccessible::ValueInterface)
-            return Panel()->ReadAs() == TPanel::Reading::Display ? static_cast<QAccessibleValueInterface*>(this)
-                                                                 : nullptr;
-        return QAccessibleWidget::interface_cast(t);
-    }
     QAccessible::Role role() const override
     {
         switch (Panel()->ReadAs()) {
@@ -57,9 +69,9 @@ public:
     }
     QString text(QAccessible::Text t) const override
     {
+        if (t == QAccessible::Name && Panel()->ReadAs() == TPanel::Reading::Display)
+            return widget()->accessibleName() + QLatin1Char(' ') + Panel()->text();
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return Panel()->text();
-        if (t == QAccessible::Value && Panel()->ReadAs() == TPanel::Reading::Display)
             return Panel()->text();
         return QAccessibleWidget::text(t);
     }
@@ -73,16 +85,35 @@ public:
         if (action == pressAction() && Panel()->ReadAs() == TPanel::Reading::PushButton)
             Panel()->Click();
     }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
-
-    QVariant currentValue() const override { return Panel()->text().toInt(); }
-    void setCurrentValue(const QVariant&) override { }
-    QVariant maximumValue() const override { return std::numeric_limits<std::int32_t>::max(); }
-    QVariant minimumValue() const override { return std::numeric_limits<std::int32_t>::min(); }
-    QVariant minimumStepSize() const override { return 0; }
+    QStringList keyBindingsForAction(const QString& action) const override
+    {
+        if (action != pressAction() || Panel()->ShortcutKey() == keyNone)
+            return {};
+        return { ShortcutBinding(Panel()->ShortcutKey(), Panel()->ShortcutModifiers()) };
+    }
 
 private:
     TPanel* Panel() const { return static_cast<TPanel*>(widget()); }
+};
+
+// The time bar, read as its name and how full it is ("Time remaining 95%"), without the value
+// interface for the same reason as the displays.
+class ProgressBarAccessible : public QAccessibleWidget {
+public:
+    explicit ProgressBarAccessible(TProgressBar* bar)
+        : QAccessibleWidget(bar, QAccessible::StaticText)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        return widget()->accessibleName() + QStringLiteral(" %1%").arg(Bar()->Percent());
+    }
+
+private:
+    TProgressBar* Bar() const { return static_cast<TProgressBar*>(widget()); }
 };
 
 // A program window: the main window, or a dialog.
@@ -104,7 +135,9 @@ public:
 
     QAccessible::Role role() const override
     {
-        return Picture()->Buttons().empty() ? QAccessible::Graphic : QAccessible::Grouping;
+        if (Picture()->Buttons().empty())
+            return QAccessible::Graphic;
+        return Picture()->ReadsAsList() ? QAccessible::List : QAccessible::Grouping;
     }
 
     int childCount() const override { return static_cast<int>(Picture()->Buttons().size()); }
@@ -113,13 +146,13 @@ public:
         const std::vector<TPictureButton*> buttons = Picture()->Buttons();
         if (index < 0 || index >= static_cast<int>(buttons.size()))
             return nullptr;
-        return QAccessible::queryAccessibleInterface(buttons[static_cast<std::size_t>(index)]);
+        return QAccessible::queryAccessibleInterface(buttons[static_cast<std::size_t>(index)]->Face());
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
         const std::vector<TPictureButton*> buttons = Picture()->Buttons();
         for (std::size_t i = 0; i < buttons.size(); ++i)
-            if (child != nullptr && child->object() == buttons[i])
+            if (child != nullptr && child->object() == buttons[i]->Face())
                 return static_cast<int>(i);
         return -1;
     }
@@ -129,23 +162,25 @@ public:
         for (TPictureButton* button : Picture()->Buttons()) {
             const TRect& r = button->Rect();
             if (QRect(r.Left, r.Top, r.Width(), r.Height()).contains(at))
-                return QAccessible::queryAccessibleInterface(button);
+                return QAccessible::queryAccessibleInterface(button->Face());
         }
         return nullptr;
     }
     QAccessibleInterface* focusChild() const override
     {
-        return QAccessible::queryAccessibleInterface(Picture()->FocusedButton());
+        TPictureButton* focused = Picture()->FocusedButton();
+        return focused == nullptr ? nullptr : QAccessible::queryAccessibleInterface(focused->Face());
     }
 
 private:
     TImage* Picture() const { return static_cast<TImage*>(widget()); }
 };
 
+// A face of a picture button; a face that a newer one replaced still answers, with its old name.
 class PictureButtonAccessible : public QAccessibleObject, public QAccessibleActionInterface {
 public:
-    explicit PictureButtonAccessible(TPictureButton* button)
-        : QAccessibleObject(button)
+    explicit PictureButtonAccessible(TPictureButtonFace* face)
+        : QAccessibleObject(face)
     {
     }
 
@@ -163,24 +198,33 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? QString::fromStdString(Button()->Name()) : QString();
+        return t == QAccessible::Name ? QString::fromStdString(Face()->Name()) : QString();
     }
     QRect rect() const override
     {
         const TRect& r = Button()->Rect();
         return QRect(Picture()->mapToGlobal(QPoint(r.Left, r.Top)), QSize(r.Width(), r.Height()));
     }
-    QAccessible::Role role() const override { return QAccessible::Button; }
+    QAccessible::Role role() const override
+    {
+        return Picture()->ReadsAsList() ? QAccessible::ListItem : QAccessible::Button;
+    }
     QAccessible::State state() const override
     {
+        const TRect& r = Button()->Rect();
         QAccessible::State state;
         state.focusable = true;
-        state.focused = Picture()->FocusedButton() == Button();
-        state.invisible = !Picture()->isVisible();
+        state.focused = Face()->Current() && Picture()->FocusedButton() == Button();
+        // A button scrolled out of sight is not showing.
+        state.invisible = !Picture()->isVisible()
+            || !Picture()->visibleRegion().intersects(QRect(r.Left, r.Top, r.Width(), r.Height()));
         return state;
     }
 
-    QStringList actionNames() const override { return { pressAction() }; }
+    QStringList actionNames() const override
+    {
+        return Button()->OnPress ? QStringList { pressAction() } : QStringList {};
+    }
     void doAction(const QString& action) override
     {
         if (action == pressAction())
@@ -189,18 +233,21 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-    TPictureButton* Button() const { return static_cast<TPictureButton*>(object()); }
+    TPictureButtonFace* Face() const { return static_cast<TPictureButtonFace*>(object()); }
+    TPictureButton* Button() const { return Face()->Button(); }
     TImage* Picture() const { return Button()->Picture(); }
 };
 
 QAccessibleInterface* GameInterfaces(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("TPictureButton"))
-        return new PictureButtonAccessible(static_cast<TPictureButton*>(object));
+    if (className == QLatin1String("TPictureButtonFace"))
+        return new PictureButtonAccessible(static_cast<TPictureButtonFace*>(object));
     if (className == QLatin1String("TImage"))
         return new PictureAccessible(static_cast<TImage*>(object));
     if (className == QLatin1String("TPanel"))
         return new PanelAccessible(static_cast<TPanel*>(object));
+    if (className == QLatin1String("TProgressBar"))
+        return new ProgressBarAccessible(static_cast<TProgressBar*>(object));
     if (className == QLatin1String("TForm"))
         return new FormAccessible(static_cast<TForm*>(object));
     return nullptr;
@@ -215,12 +262,6 @@ void InstallAccessibleInterfaces()
 void Announce(QObject* object, QAccessible::Event change)
 {
     QAccessibleEvent event(object, change);
-    Send(event);
-}
-
-void AnnounceValue(QObject* object, const QString& value)
-{
-    QAccessibleValueChangeEvent event(object, value);
     Send(event);
 }
 

@@ -13,7 +13,6 @@ void InstallAccessibleInterfaces();
 
 // Tells a screen reader, when one is listening, that something about the object changed.
 void Announce(QObject* object, QAccessible::Event change);
-void AnnounceValue(QObject* object, const QString& value);
 
 // Test seam: announcements go to the handler, whether or not a screen reader listens; an empty
 // handler restores them.

@@ -76,6 +76,13 @@ void TForm::Show()
         Application->Guard([this] { FormShow(); });
 }
 
+void TForm::BringToFront()
+{
+    if (isMinimized())
+        showNormal();
+    Show();
+}
+
 void TForm::Hide()
 {
     if (!isVisible())

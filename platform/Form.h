@@ -28,6 +28,8 @@ public:
 
     // Makes the window visible and brings it to the front; the show handler runs before it returns.
     void Show();
+    // Brings a window that may lie behind others, or be minimised, to the front as the active one.
+    void BringToFront();
     // Makes the window invisible; the hide handler runs before it returns.
     void Hide();
     // Closes the window: for the main window this ends the program.

@@ -1,6 +1,7 @@
 #include "platform/Image.h"
 
 #include "platform/Accessible.h"
+#include "platform/Application.h"
 #include "platform/Palette.h"
 #include "platform/PictureButton.h"
 #include "platform/PlatformError.h"
@@ -8,6 +9,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 TImage::TImage(QWidget* parent)
     : QWidget(parent)
@@ -73,8 +75,34 @@ void TImage::SetFocusedButton(TPictureButton* button)
         return;
     focused_ = button;
     update();
-    if (focused_ != nullptr)
-        Announce(focused_, QAccessible::Focus);
+    if (focused_ == nullptr)
+        return;
+    setFocus(Qt::OtherFocusReason);
+    Announce(focused_->Face(), QAccessible::Focus);
+}
+
+void TImage::PresentFocusAgain()
+{
+    if (presentingFocusAgain_)
+        return;
+    presentingFocusAgain_ = true;
+    Application->WhenHandlersReturn([picture = QPointer<TImage>(this)] {
+        if (!picture)
+            return;
+        picture->presentingFocusAgain_ = false;
+        if (picture->focused_ == nullptr)
+            return;
+        picture->focused_->NewFace();
+        Announce(picture->focused_->Face(), QAccessible::Focus);
+    });
+}
+
+void TImage::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    // Qt tells a screen reader of the picture's focus after this returns; the button under the
+    // ring is what has it.
+    PresentFocusAgain();
 }
 
 void TImage::paintEvent(QPaintEvent*)

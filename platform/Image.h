@@ -30,15 +30,22 @@ public:
 
     TMouseEvent OnMouseUp;
 
-    // The buttons painted on the picture, in the order they were made.
+    // The buttons painted on the picture, in the order they were made. A screen reader sees the
+    // picture as a group of push buttons, or, once told so, as a list of items.
     std::vector<TPictureButton*> Buttons() const;
-    // Draws a focus ring around one of them, over the picture and never into it, and tells a
-    // screen reader; nullptr takes the ring away.
+    void ReadAsList() { readAsList_ = true; }
+    bool ReadsAsList() const { return readAsList_; }
+    // Draws a focus ring around one of them, over the picture and never into it, gives the
+    // picture the keyboard focus and tells a screen reader; nullptr takes the ring away.
     void SetFocusedButton(TPictureButton* button);
     TPictureButton* FocusedButton() const { return focused_; }
+    // Once the running event handler has returned, makes a screen reader present the button
+    // under the ring again, as it does when the focus moves onto it.
+    void PresentFocusAgain();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -50,4 +57,6 @@ private:
     mutable QString pendingPicture_;
     TCanvas canvas_;
     TPictureButton* focused_ = nullptr;
+    bool presentingFocusAgain_ = false;
+    bool readAsList_ = false;
 };

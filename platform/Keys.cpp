@@ -51,6 +51,22 @@ TKey ToKey(int qtKey, quint32 nativeScanCode)
     }
 }
 
+std::optional<GridStep> ArrowStep(TKey key)
+{
+    switch (key) {
+    case keyLeft:
+        return GridStep {-1, 0};
+    case keyRight:
+        return GridStep {1, 0};
+    case keyUp:
+        return GridStep {0, -1};
+    case keyDown:
+        return GridStep {0, 1};
+    default:
+        return std::nullopt;
+    }
+}
+
 TShiftState ToShiftState(Qt::KeyboardModifiers modifiers)
 {
     TShiftState shift = 0;

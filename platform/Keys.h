@@ -5,6 +5,7 @@
 #include <Qt>
 
 #include <cstdint>
+#include <optional>
 
 // A key of the keyboard as the key handlers see it: a character key by its character (letters
 // by their capital), the other keys by the names below. A handler that takes a key sets it to
@@ -19,6 +20,13 @@ inline constexpr TKey keyUp = 0x101;
 inline constexpr TKey keyRight = 0x102;
 inline constexpr TKey keyDown = 0x103;
 inline constexpr TKey keyF1 = 0x110;
+
+// The step an arrow key makes over a grid, in columns and rows; nothing for any other key.
+struct GridStep {
+    int Columns;
+    int Rows;
+};
+std::optional<GridStep> ArrowStep(TKey key);
 
 // The key handlers' name for a Qt key; keyNone for a key the game has no name for. A letter of a
 // layout that is not Latin (Russian, Greek, ...) is named by the key's place instead, as the

@@ -20,7 +20,7 @@ void TPanel::SetCaption(const std::string& caption)
 {
     setText(QString::fromStdString(caption));
     if (reading_ == Reading::Display)
-        AnnounceValue(this, text());
+        Announce(this, QAccessible::NameChanged);
 }
 
 std::string TPanel::Caption() const
@@ -72,6 +72,12 @@ void TPanel::ReadAsDisplay(const std::string& name)
 {
     reading_ = Reading::Display;
     setAccessibleName(QString::fromStdString(name));
+}
+
+void TPanel::SetShortcut(TKey key, TShiftState modifiers)
+{
+    shortcutKey_ = key;
+    shortcutModifiers_ = modifiers;
 }
 
 void TPanel::mousePressEvent(QMouseEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Keys.h"
 #include "platform/Types.h"
 
 #include <QLabel>
@@ -29,11 +30,16 @@ public:
 
     // How a screen reader sees the panel: by default as the text of its caption, or as a frame
     // when it has none; or as a push button named by its caption that Click presses; or as a
-    // display of the given name whose value is its caption.
+    // display named by the given name followed by its caption ("Score 5000").
     enum class Reading { Caption, PushButton, Display };
     void ReadAsPushButton();
     void ReadAsDisplay(const std::string& name);
     Reading ReadAs() const { return reading_; }
+
+    // The key that presses the panel, for a screen reader to tell along with its name.
+    void SetShortcut(TKey key, TShiftState modifiers);
+    TKey ShortcutKey() const { return shortcutKey_; }
+    TShiftState ShortcutModifiers() const { return shortcutModifiers_; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -42,6 +48,8 @@ protected:
 private:
     TBevelCut bevelOuter_ = TBevelCut::bvRaised;
     Reading reading_ = Reading::Caption;
+    TKey shortcutKey_ = keyNone;
+    TShiftState shortcutModifiers_ = 0;
 };
 
 // The mouse button and modifiers of a Qt mouse event, in the handlers' terms.

@@ -14,7 +14,7 @@ packages=(
 test_packages=(
   libgtest-dev libgmock-dev
   clang libclang-rt-14-dev
-  xvfb xauth x11-utils x11-xkb-utils xdotool imagemagick
+  xvfb xauth x11-utils x11-xkb-utils xdotool imagemagick openbox
   at-spi2-core dbus-daemon dbus-bin
   desktop-file-utils appstream man-db lintian
 )

@@ -6,9 +6,12 @@
 #include "platform/Label.h"
 #include "platform/Palette.h"
 #include "platform/Panel.h"
+#include "platform/PictureButton.h"
 #include "platform/ScrollBox.h"
+#include "windows/AlphabetCards.h"
 #include "windows/DialogControls.h"
 #include "windows/MakerInfo.h"
+
 
 TAlpha* Alpha = nullptr;
 
@@ -29,9 +32,18 @@ TAlpha::TAlpha()
     Image1->setObjectName("Image1");
     Image1->LoadPicture(":/Alphabet.png");
     Image1->setAccessibleName("Alphabet chart");
+    Image1->ReadAsList();
     Image1->move(4, 2);
     chartArea->resize(Image1->x() + Image1->width(), Image1->y() + Image1->height());
     ScrollBox1->setWidget(chartArea);
+    for (std::size_t i = 0; i < AlphabetCards.size(); ++i) {
+        Cards[i] = new TPictureButton(Image1, AlphabetCards[i].Rect);
+        Cards[i]->SetName(SpokenCard(AlphabetCards[i].Letter));
+    }
+    // The window opens on the chart, and the ring's moves scroll the box, so the box itself
+    // takes no keys.
+    ScrollBox1->setFocusPolicy(Qt::NoFocus);
+    Image1->setFocus();
 
     Label2 = MakeLabel(this, "Label2", 4, 428, 285, 20, "More handy learning tools are available at");
     SetFont(Label2, "MS Sans Serif", 16);
@@ -64,4 +76,29 @@ void TAlpha::FormDeactivate()
 void TAlpha::Button1Click(TObject*)
 {
     Hide();
+}
+
+void TAlpha::FormKeyDown(TKey& Key, TShiftState Shift)
+{
+    if (Shift != 0)
+        return;
+    if (const std::optional<GridStep> step = ArrowStep(Key)) {
+        MoveCardRing(step->Columns, step->Rows);
+        Key = keyNone;
+    }
+}
+
+// Like the board's ring: the first move shows it where it stands, and a move past an edge
+// leaves it there.
+void TAlpha::MoveCardRing(int columns, int rows)
+{
+    const int column = CardRingAt % ChartColumns + columns;
+    const int row = CardRingAt / ChartColumns + rows;
+    const bool stays = !CardRingShown || column < 0 || column >= ChartColumns || row < 0 || row >= ChartRows;
+    CardRingShown = true;
+    if (!stays)
+        CardRingAt = row * ChartColumns + column;
+    TPictureButton* card = Cards[static_cast<std::size_t>(CardRingAt)];
+    Image1->SetFocusedButton(card);
+    ScrollBox1->ScrollToShow(Image1, card->Rect());
 }

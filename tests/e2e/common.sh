@@ -13,7 +13,8 @@ export XDG_CONFIG_HOME="$work/config"
 # How many main windows of the game are shown.
 main_windows() { xwininfo -root -tree | grep -c '"Quillmere  --  ' || true; }
 # The window id of the first main window of the game.
-main_window_id() { xwininfo -root -tree | awk '/"Quillmere  --  / {print $1; exit}'; }
+# (awk reads to the end: xwininfo cut off would fail the pipeline.)
+main_window_id() { xwininfo -root -tree | awk '/"Quillmere  --  / && !found {print $1; found = 1}'; }
 
 # Waits up to 30 seconds for a main window while the program with the given process id runs.
 wait_for_main_window() {
@@ -25,3 +26,21 @@ wait_for_main_window() {
   echo "no main window within 30 seconds"
   exit 1
 }
+
+# Starts a window manager, so that windows are raised, activated and minimised as on a desktop,
+# and waits until it manages the screen. Its cache and settings go to a directory of its own,
+# $window_manager_home, for the caller to remove.
+start_window_manager() {
+  window_manager_home=$(mktemp -d)
+  HOME=$window_manager_home XDG_CACHE_HOME=$window_manager_home XDG_CONFIG_HOME=$window_manager_home \
+    openbox >/dev/null 2>&1 &
+  window_manager=$!
+  for _ in $(seq 1 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  echo "the window manager did not start"
+  exit 1
+}
+# The active window's id, in decimal; empty when none is active.
+active_window() { xdotool getactivewindow 2>/dev/null || true; }

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb with an accessibility bus, as a screen reader's desktop has,
-# and reads the main window over AT-SPI: the toolbar's push buttons, the named slider, time bar
-# and displays, and the board's sixteen buttons. A press on "New Game" through AT-SPI deals a
-# level, and the board's buttons then carry the dealt words.
+# and reads the main window over AT-SPI: the toolbar's push buttons with their keys, the named
+# slider, the time bar and the displays with their numbers, and the board's sixteen buttons, each
+# named by where it stands. A press on "New Game" through AT-SPI deals a level; the board's
+# sixteen buttons then carry the dealt words, and the game runs on. Any call that fails fails the
+# test.
 set -euo pipefail
+shopt -s inherit_errexit
 program=$1
 if [ -z "${IN_XVFB:-}" ]; then
   IN_XVFB=1 exec "$(dirname "$0")/with_x_server.sh" dbus-run-session -- "$0" "$@"
@@ -31,38 +34,48 @@ done
 address=$(trimmed "$address")
 [ -n "$address" ] || { echo "no accessibility bus"; exit 1; }
 
-call() { send --bus="$address" "$@"; }
+# A call whose reply is needed: a failed one ends the test.
+call() { send --bus="$address" "$@" || { echo "AT-SPI call failed: $*" >&2; exit 1; }; }
 # The object paths in a GetChildren reply, one a line.
 children() {
-  local word
-  for word in $(call "$app" "$1" org.a11y.atspi.Accessible.GetChildren); do
+  local reply word
+  reply=$(call "$app" "$1" org.a11y.atspi.Accessible.GetChildren)
+  for word in $reply; do
     [[ $word == /org/a11y/atspi/accessible/* ]] && echo "$word"
   done
   true
 }
 name() {
   local reply
-  reply=$(trimmed "$(call "$app" "$1" org.freedesktop.DBus.Properties.Get string:org.a11y.atspi.Accessible string:Name)")
+  reply=$(call "$app" "$1" org.freedesktop.DBus.Properties.Get string:org.a11y.atspi.Accessible string:Name)
+  reply=$(trimmed "$reply")
   trimmed "${reply#variant}"
 }
-role() { trimmed "$(call "$app" "$1" org.a11y.atspi.Accessible.GetRoleName)"; }
+role() {
+  local reply
+  reply=$(call "$app" "$1" org.a11y.atspi.Accessible.GetRoleName)
+  trimmed "$reply"
+}
 # Every node under the path, one "role|name|path" line each.
 tree() {
-  local path=$1 child
-  echo "$(role "$path")|$(name "$path")|$path"
-  for child in $(children "$path"); do tree "$child"; done
+  local path=$1 kids child line
+  line="$(role "$path")|$(name "$path")|$path"
+  kids=$(children "$path")
+  echo "$line"
+  for child in $kids; do tree "$child"; done
 }
 
 cd "$work"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
 pid=$!
+# Until the program has joined the bus, a failed call only means "not yet".
 app=""
 for _ in $(seq 1 300); do
   app=""
-  for word in $(call org.a11y.atspi.Registry /org/a11y/atspi/accessible/root org.a11y.atspi.Accessible.GetChildren 2>/dev/null); do
+  for word in $(send --bus="$address" org.a11y.atspi.Registry /org/a11y/atspi/accessible/root org.a11y.atspi.Accessible.GetChildren 2>/dev/null || true); do
     [[ $word == :* ]] && { app=$word; break; }
   done
-  [ -n "$app" ] && [ -n "$(children /org/a11y/atspi/accessible/root)" ] && break
+  [ -n "$app" ] && [ -n "$(send --bus="$address" "$app" /org/a11y/atspi/accessible/root org.a11y.atspi.Accessible.GetChildren 2>/dev/null | grep -o '/org/a11y/atspi/accessible/[0-9]*' || true)" ] && break
   kill -0 "$pid" 2>/dev/null || { echo "the program ended before showing its window"; exit 1; }
   sleep 0.1
 done
@@ -78,18 +91,28 @@ for command in Quit "New Game" Scores Alphabit Pause Continue "Hide and Begin" H
   expect "push button|$command"
 done
 expect "slider|Time words stay shown"
-expect "progress bar|Time remaining"
-expect "label|Score"
+expect "label|Time remaining 100%"
+expect "label|Level 1"
+expect "label|Score 5000"
 expect "panel|Board"
-expect "push button|hidden" 16
+for column in left right; do
+  for row in 1 2 3 4 5 6 7 8; do expect "push button|hidden, $column $row"; done
+done
 
 new_game=$(grep "^push button|New Game|" <<<"$nodes" | cut -d'|' -f3)
+binding=$(call "$app" "$new_game" org.a11y.atspi.Action.GetKeyBinding int32:0)
+binding=$(trimmed "$binding")
+[ "$binding" = ";;n" ] || { echo "New Game's key binding reads \"$binding\", not \";;n\""; exit 1; }
 call "$app" "$new_game" org.a11y.atspi.Action.DoAction int32:0 >/dev/null
 board=$(grep "^panel|Board|" <<<"$nodes" | cut -d'|' -f3)
-for button in $(children "$board"); do
+buttons=$(children "$board")
+count=$(wc -w <<<"$buttons")
+[ "$count" -eq 16 ] || { echo "after New Game the board has $count buttons, not 16"; exit 1; }
+for button in $buttons; do
   word=$(name "$button")
   case "$word" in
-    "" | hidden | cleared) echo "after New Game a board button reads \"$word\""; exit 1 ;;
+    "" | hidden* | cleared*) echo "after New Game a board button reads \"$word\""; exit 1 ;;
   esac
 done
-echo "the board reads as sixteen words"
+kill -0 "$pid" 2>/dev/null || { echo "the game ended"; exit 1; }
+echo "the board reads as sixteen words, and the game runs on"

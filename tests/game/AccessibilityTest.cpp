@@ -7,16 +7,21 @@
 #include "platform/Panel.h"
 #include "platform/PictureButton.h"
 #include "platform/ProgressBar.h"
+#include "platform/ScrollBox.h"
 #include "platform/TrackBar.h"
+#include "windows/AlphabetCards.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 #include "windows/Unit5.h"
 #include "windows/WordFileDialog.h"
 #include "words/GlyphCode.h"
+#include "words/StressMarks.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QScrollBar>
 #include <QTest>
 
 #include <string>
@@ -66,27 +71,49 @@ protected:
         return names;
     }
 
-    // What the player sees on every slot, from the game's own state: the decoded word of a
-    // face-up slot, "hidden" or "cleared" otherwise.
+    // The word on a slot as the player reads it, stress marks and all.
+    std::string WordOn(int slot) const
+    {
+        const bool left = slot < 8;
+        return DecodeGlyphs(game->Words.Cells(left ? 0 : 1, left ? slot : slot - 8));
+    }
+
+    // What the player sees on every slot, from the game's own state: the word of a face-up slot
+    // as a speech engine reads it best, or "hidden" or "cleared" and where the slot stands.
     std::vector<std::string> Expected(const std::vector<int>& faceUp) const
     {
         std::vector<std::string> names;
         for (int slot = 0; slot < 16; ++slot) {
-            const bool left = slot < 8;
-            if (std::find(faceUp.begin(), faceUp.end(), slot) != faceUp.end())
-                names.push_back(DecodeGlyphs(game->Words.Cells(left ? 0 : 1, left ? slot : slot - 8)));
-            else
-                names.push_back(game->Present[static_cast<std::size_t>(slot)] ? "hidden" : "cleared");
+            if (std::find(faceUp.begin(), faceUp.end(), slot) != faceUp.end()) {
+                names.push_back(WithoutStressMarks(WordOn(slot)));
+                continue;
+            }
+            const std::string state = game->Present[static_cast<std::size_t>(slot)] ? "hidden" : "cleared";
+            names.push_back(state + (slot < 8 ? ", left " : ", right ") + std::to_string(slot % 8 + 1));
         }
         return names;
     }
 
+    // What the screen reader was told since the list was last cleared, once the running handlers
+    // have returned.
+    const std::vector<Announcement>& Heard()
+    {
+        QCoreApplication::processEvents();
+        return heard;
+    }
+
+    // The board's buttons that were renamed, in order.
     std::vector<Announcement> NameChanges() const
     {
         std::vector<Announcement> changes;
-        for (const Announcement& a : heard)
-            if (a.Type == QAccessible::NameChanged)
+        for (const Announcement& a : heard) {
+            const auto* face = qobject_cast<const TPictureButtonFace*>(a.Object);
+            const bool onBoard = face != nullptr
+                && std::find(game->SlotButtons.begin(), game->SlotButtons.end(), face->Button())
+                    != game->SlotButtons.end();
+            if (a.Type == QAccessible::NameChanged && onBoard)
                 changes.push_back(a);
+        }
         return changes;
     }
 
@@ -125,10 +152,10 @@ TEST_F(Accessibility, EveryControlHasItsNameAndRole)
         {"HideAllButtons", game->HideAllButtons, QAccessible::Button, "Hide and Begin", none},
         {"Help", game->Help, QAccessible::Button, "Help", none},
         {"Speed", game->Speed, QAccessible::Slider, "Time words stay shown", "10"},
-        {"Time", game->Time, QAccessible::ProgressBar, "Time remaining", "43"},
+        {"Time", game->Time, QAccessible::StaticText, "Time remaining 100%", none},
         {"Panel2", game->Panel2, QAccessible::StaticText, "Time Remaining:", none},
-        {"LevelShow", game->LevelShow, QAccessible::StaticText, "Level", "1"},
-        {"ScoreView", game->ScoreView, QAccessible::StaticText, "Score", "5000"},
+        {"LevelShow", game->LevelShow, QAccessible::StaticText, "Level 1", none},
+        {"ScoreView", game->ScoreView, QAccessible::StaticText, "Score 5000", none},
         {"Butts", game->Butts, QAccessible::Grouping, "Board", none},
         {"Begin", game->Begin, QAccessible::Graphic, "Quillmere", none},
         {"Scores window", GameOver, QAccessible::Dialog, "Quillmere - Scores", none},
@@ -149,7 +176,7 @@ TEST_F(Accessibility, EveryControlHasItsNameAndRole)
         {"Help Label5", HelpView->Label5, QAccessible::StaticText, HelpView->Label5->text(), none},
         {"Help Ok", HelpView->Ok, QAccessible::Button, "Ok", none},
         {"alphabet window", Alpha, QAccessible::Dialog, "Quillmere - Alphabit Info", none},
-        {"chart", Alpha->Image1, QAccessible::Graphic, "Alphabet chart", none},
+        {"chart", Alpha->Image1, QAccessible::List, "Alphabet chart", none},
         {"Alpha Label2", Alpha->Label2, QAccessible::StaticText, "More handy learning tools are available at", none},
         {"Alpha Label1", Alpha->Label1, QAccessible::StaticText, "quillmere.example", none},
         {"Alpha Ok", Alpha->Button1, QAccessible::Button, "Ok", none},
@@ -237,9 +264,26 @@ TEST_F(Accessibility, ToolbarButtonsPressLikeAClick)
     }
 }
 
-// The board's sixteen buttons say what the player sees through a level: nothing before the first
-// game, the words in the study phase, "hidden" faces in play, a revealed word (announced as its
-// button's new name), "cleared" once its pair is found, and the next level's words.
+// A toolbar button's press action names its key, in the AT-SPI form "mnemonic;sequence;shortcut",
+// so that a screen reader tells the key along with the button.
+TEST_F(Accessibility, ToolbarButtonsNameTheirKeys)
+{
+    const std::pair<TPanel*, QString> keys[] = {
+        {game->Quit, ";;<Control>q"}, {game->New, ";;n"}, {game->Scores, ";;s"}, {game->AlphaB, ";;a"},
+        {game->Pause, ";;p"}, {game->Continue, ";;c"}, {game->HideAllButtons, ";;h"}, {game->Help, ";;F1"},
+    };
+    for (const auto& [panel, binding] : keys) {
+        SCOPED_TRACE(panel->Caption());
+        QAccessibleActionInterface* actions = Of(panel)->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        EXPECT_EQ(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()), QStringList {binding});
+    }
+}
+
+// The board's sixteen buttons say what the player sees through a level: hidden faces before the
+// first game, the words in the study phase, hidden faces in play, a revealed word (announced as
+// its button's new name), "cleared" once its pair is found, and the next level's words. A hidden
+// or cleared button says where it stands.
 TEST_F(Accessibility, BoardButtonsFollowTheLevel)
 {
     QAccessibleInterface* board = Of(game->Butts);
@@ -252,7 +296,8 @@ TEST_F(Accessibility, BoardButtonsFollowTheLevel)
         const TRect r = game->ButtonRects[static_cast<std::size_t>(slot)];
         EXPECT_EQ(button->rect(), QRect(game->Butts->mapToGlobal(QPoint(r.Left, r.Top)), QSize(310, 45)));
     }
-    EXPECT_EQ(BoardNames(), std::vector<std::string>(16, "hidden"));
+    EXPECT_EQ(BoardNames(), Expected({}));
+    EXPECT_EQ(BoardNames()[10], "hidden, right 3");
 
     StartGame();
     const std::vector<int> all {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
@@ -260,21 +305,20 @@ TEST_F(Accessibility, BoardButtonsFollowTheLevel)
     EXPECT_NE(BoardNames()[0], "") << "the dealt words should have readable names";
 
     BeginPlay();
-    EXPECT_EQ(BoardNames(), std::vector<std::string>(16, "hidden"));
+    EXPECT_EQ(BoardNames(), Expected({}));
 
     heard.clear();
     const int partner = PartnerOf(2);
     ClickSlot(2);
     EXPECT_EQ(BoardNames(), Expected({2}));
     EXPECT_EQ(NameChanges(),
-        (std::vector<Announcement> {{QAccessible::NameChanged, game->SlotButtons[2], Expected({2})[2]}}));
+        (std::vector<Announcement> {{QAccessible::NameChanged, game->SlotButtons[2]->Face(), Expected({2})[2]}}));
     ClickSlot(partner);
     EXPECT_EQ(BoardNames(), Expected({2, partner}));
 
     heard.clear();
     Tick(DisplayTicks());
-    EXPECT_EQ(BoardNames()[2], "cleared");
-    EXPECT_EQ(BoardNames()[static_cast<std::size_t>(partner)], "cleared");
+    EXPECT_EQ(BoardNames()[2], "cleared, left 3");
     EXPECT_EQ(BoardNames(), Expected({}));
     EXPECT_EQ(NameChanges().size(), 2u) << "only the two cleared buttons changed their names";
 
@@ -301,32 +345,186 @@ TEST_F(Accessibility, BoardButtonsPressAndTakeTheRing)
     EXPECT_EQ(game->Picks[0], 10);
     EXPECT_EQ(FaceOf(10), "revealed");
 
+    game->PlaceFocusRing(2);
+    QTest::keyClick(game, Qt::Key_Right); // shows the ring on slot 2
     heard.clear();
     EXPECT_FALSE(button->state().focused);
-    game->PlaceFocusRing(2);
     QTest::keyClick(game, Qt::Key_Right);
     EXPECT_TRUE(button->state().focused);
     EXPECT_EQ(Of(game->Butts)->focusChild(), button);
     ASSERT_FALSE(heard.empty());
     EXPECT_EQ(heard.back().Type, QAccessible::Focus);
-    EXPECT_EQ(heard.back().Object, game->SlotButtons[10]);
+    EXPECT_EQ(heard.back().Object, game->SlotButtons[10]->Face());
 }
 
-// The level and score displays carry their values, and a change of value is announced.
-TEST_F(Accessibility, DisplaysAnnounceTheirValues)
+// The level and score displays and the time bar carry their numbers in their names, where a
+// screen reader reads them, and a change is announced as a new name. None offers actions that do
+// nothing: no value interface, so no Increase and Decrease.
+TEST_F(Accessibility, DisplaysCarryTheirNumbersInTheirNames)
 {
     StartGame();
     BeginPlay();
     heard.clear();
     ClickSlot(0);
-    QAccessibleInterface* score = Of(game->ScoreView);
-    EXPECT_EQ(score->text(QAccessible::Value), "4975");
-    ASSERT_NE(score->valueInterface(), nullptr);
-    EXPECT_EQ(score->valueInterface()->currentValue().toInt(), 4975);
-    const auto valueChange = std::find_if(heard.begin(), heard.end(),
-        [this](const Announcement& a) { return a.Type == QAccessible::ValueChanged && a.Object == game->ScoreView; });
-    EXPECT_NE(valueChange, heard.end());
-    EXPECT_EQ(Of(game->LevelShow)->text(QAccessible::Value), "1");
+    EXPECT_EQ(Of(game->ScoreView)->text(QAccessible::Name), "Score 4975");
+    EXPECT_EQ(Of(game->LevelShow)->text(QAccessible::Name), "Level 1");
+    const auto renamed = [this](QObject* object) {
+        return std::find_if(heard.begin(), heard.end(), [object](const Announcement& a) {
+            return a.Type == QAccessible::NameChanged && a.Object == object;
+        }) != heard.end();
+    };
+    EXPECT_TRUE(renamed(game->ScoreView));
+
+    heard.clear();
+    game->Time->SetPosition(21);
+    EXPECT_EQ(Of(game->Time)->text(QAccessible::Name), "Time remaining 49%");
+    EXPECT_TRUE(renamed(game->Time));
+
+    for (QObject* display : std::initializer_list<QObject*>{game->LevelShow, game->ScoreView, game->Time}) {
+        QAccessibleInterface* i = Of(display);
+        EXPECT_EQ(i->valueInterface(), nullptr) << i->text(QAccessible::Name).toStdString();
+        EXPECT_TRUE(i->actionInterface() == nullptr || i->actionInterface()->actionNames().isEmpty());
+    }
+}
+
+// A word revealed under the ring reaches a screen reader the way it speaks: the button is
+// renewed as a new accessible object, which then takes the focus. A screen reader ignores a bare
+// name change, and a focus event for what it already presents.
+TEST_F(Accessibility, RevealUnderTheRingIsPresentedAsAFocusChange)
+{
+    StartGame();
+    BeginPlay();
+    QTest::keyClick(game, Qt::Key_Down);
+    QTest::keyClick(game, Qt::Key_Down);
+    ASSERT_EQ(game->FocusSlot, 1);
+    Heard();
+    TPictureButtonFace* before = game->SlotButtons[1]->Face();
+    heard.clear();
+
+    QTest::keyClick(game, Qt::Key_Space);
+    ASSERT_GE(Heard().size(), 2u);
+    const std::string word = WithoutStressMarks(WordOn(1));
+    TPictureButtonFace* after = game->SlotButtons[1]->Face();
+    ASSERT_NE(after, before);
+    const std::vector<Announcement> presented(heard.end() - 2, heard.end());
+    EXPECT_EQ(presented,
+        (std::vector<Announcement> {{QAccessible::ObjectCreated, after, word}, {QAccessible::Focus, after, word}}));
+    EXPECT_EQ(before->Name(), "hidden, left 2") << "the face the screen reader presented keeps its name";
+    EXPECT_FALSE(Of(before)->state().focused);
+    EXPECT_TRUE(Of(after)->state().focused);
+    EXPECT_EQ(Of(game->Butts)->child(1), Of(after)) << "the board holds the new face";
+
+    heard.clear();
+    ClickSlot(9);
+    for (const Announcement& a : Heard())
+        EXPECT_NE(a.Type, QAccessible::Focus) << "a button away from the ring is no reason to move the focus";
+
+    heard.clear();
+    Tick(DisplayTicks());
+    ASSERT_FALSE(Heard().empty());
+    EXPECT_EQ(heard.back(), (Announcement {QAccessible::Focus, game->SlotButtons[1]->Face(), "hidden, left 2"}))
+        << "the word hiding again is presented too";
+    EXPECT_EQ(after->Name(), word);
+}
+
+// A word's name is as a speech engine reads it best, without stress marks, and nothing else
+// carries the marked form for a screen reader to say a second time, wrongly stressed. The demo
+// words carry marks, so some of the dealt words do.
+TEST_F(Accessibility, NamesLeaveStressMarksOut)
+{
+    StartGame();
+    int marked = 0;
+    for (int slot = 0; slot < 16; ++slot) {
+        QAccessibleInterface* button = Of(game->SlotButtons[static_cast<std::size_t>(slot)]->Face());
+        const std::string written = WordOn(slot);
+        EXPECT_EQ(button->text(QAccessible::Name).toStdString(), WithoutStressMarks(written));
+        EXPECT_EQ(button->text(QAccessible::Name).indexOf(QChar(0x0301)), -1);
+        EXPECT_EQ(button->text(QAccessible::Description), "");
+        marked += written.find("\u0301") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_GT(marked, 0);
+}
+
+// Each of the alphabet chart's 33 cards is a child of the chart with its letter, Latin letters,
+// name or sound where it has them, and example word; a point on the chart finds its card.
+TEST_F(Accessibility, AlphabetCardsAreReadOneByOne)
+{
+    QAccessibleInterface* chart = Of(Alpha->Image1);
+    ASSERT_EQ(chart->childCount(), 33);
+    const struct {
+        int Index;
+        const char* Name;
+    } cards[] = {
+        {0, "А а: a; арбуз, watermelon"},
+        {10, "Й й: y, и краткое (short i); йогурт, yogurt"},
+        {26, "Щ щ: shch, a long, soft sh; щенок, puppy"},
+        {29, "Ь ь: ’, мягкий знак (soft sign), softens the letter before; день, day"},
+        {32, "Я я: ya; яблоко, apple"},
+    };
+    Alpha->Show();
+    for (const auto& c : cards) {
+        SCOPED_TRACE(c.Name);
+        QAccessibleInterface* card = chart->child(c.Index);
+        EXPECT_EQ(card->role(), QAccessible::ListItem);
+        EXPECT_EQ(card->text(QAccessible::Name).toStdString(), c.Name);
+        const QPoint middle = card->rect().center();
+        EXPECT_EQ(chart->childAt(middle.x(), middle.y()), card);
+        const TRect& r = AlphabetCards[static_cast<std::size_t>(c.Index)].Rect;
+        EXPECT_EQ(AlphabetCardAt(r.Left, r.Top), std::optional<std::size_t>(c.Index));
+        EXPECT_EQ(AlphabetCardAt(r.Right - 1, r.Bottom - 1), std::optional<std::size_t>(c.Index));
+    }
+    EXPECT_EQ(AlphabetCardAt(0, 0), std::nullopt) << "the title is no card";
+    EXPECT_EQ(AlphabetCardAt(AlphabetCards[0].Rect.Right, AlphabetCards[0].Rect.Top), std::nullopt)
+        << "the gap between two cards is none";
+}
+
+// The alphabet window opens on the chart, and the arrow keys move a ring over the cards, the
+// first one showing it where it stands; the box scrolls to keep the ring in view.
+TEST_F(Accessibility, ArrowKeysReadTheAlphabetCards)
+{
+    game->AlphaBMouseUp(game->AlphaB, TMouseButton::mbLeft, 0, 5, 5);
+    ASSERT_TRUE(Alpha->Visible());
+    EXPECT_EQ(Alpha->focusWidget(), Alpha->Image1);
+    EXPECT_FALSE(Of(Alpha->Cards[0]->Face())->state().invisible);
+    EXPECT_TRUE(Of(Alpha->Cards[32]->Face())->state().invisible) << "the last row is out of sight";
+    QTest::keyClick(Alpha->Image1, Qt::Key_Down);
+    EXPECT_EQ(Alpha->Image1->FocusedButton(), Alpha->Cards[0]);
+    QTest::keyClick(Alpha->Image1, Qt::Key_Right);
+    QTest::keyClick(Alpha->Image1, Qt::Key_Down);
+    EXPECT_EQ(Alpha->Image1->FocusedButton(), Alpha->Cards[4]);
+    ASSERT_FALSE(Heard().empty());
+    EXPECT_EQ(heard.back(), (Announcement {QAccessible::Focus, Alpha->Cards[4]->Face(), "Д д: d; дом, house"}));
+
+    for (int i = 0; i < 12; ++i)
+        QTest::keyClick(Alpha->Image1, Qt::Key_Down);
+    EXPECT_EQ(Alpha->Image1->FocusedButton(), Alpha->Cards[31]) << "the ring stops at the last row";
+    QWidget* viewport = Alpha->ScrollBox1->viewport();
+    const QRect card = Of(Alpha->Cards[31]->Face())->rect();
+    EXPECT_TRUE(QRect(viewport->mapToGlobal(QPoint(0, 0)), viewport->size()).contains(card))
+        << "the box scrolled to the ring";
+    EXPECT_GT(Alpha->ScrollBox1->verticalScrollBar()->value(), 0);
+    EXPECT_FALSE(Of(Alpha->Cards[31]->Face())->state().invisible);
+    EXPECT_TRUE(Of(Alpha->Cards[0]->Face())->state().invisible) << "the first row scrolled out of sight";
+    QTest::keyClick(Alpha->Image1, Qt::Key_Escape);
+    EXPECT_FALSE(Alpha->Visible()) << "Escape still closes the window";
+}
+
+// Every window opens with a named control holding the keyboard: the board on the main window.
+TEST_F(Accessibility, EveryWindowOpensOnANamedControl)
+{
+    game->Show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(game->focusWidget(), game->Butts);
+    for (TForm* window : {static_cast<TForm*>(GameOver), static_cast<TForm*>(HelpView), static_cast<TForm*>(Alpha),
+             static_cast<TForm*>(NoWords)}) {
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        window->Show();
+        QCoreApplication::processEvents();
+        QWidget* focus = window->focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_FALSE(Of(focus)->text(QAccessible::Name).isEmpty()) << focus->metaObject()->className();
+        window->Hide();
+    }
 }
 
 // The accessibility layer answers on the offscreen platform although no screen reader listens.

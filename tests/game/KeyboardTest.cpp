@@ -256,6 +256,7 @@ TEST_F(Keyboard, ArrowsMoveTheRingWithoutWrapping)
         {15, Qt::Key_Right, 15},
         {12, Qt::Key_Up, 11},
     };
+    QTest::keyClick(game, Qt::Key_Up); // shows the ring
     for (const RingCase& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c));
         game->PlaceFocusRing(c.From);
@@ -263,6 +264,25 @@ TEST_F(Keyboard, ArrowsMoveTheRingWithoutWrapping)
         EXPECT_EQ(game->FocusSlot, c.To);
         EXPECT_EQ(game->Butts->FocusedButton(), game->SlotButtons[static_cast<std::size_t>(c.To)]);
     }
+}
+
+// The first arrow key shows the ring where it stands, whichever way it points; the next one
+// moves it. So Down first does not land on the second button.
+TEST_F(Keyboard, FirstArrowShowsTheRingWhereItStands)
+{
+    for (const Qt::Key first : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left}) {
+        SCOPED_TRACE(first);
+        StartGame();
+        BeginPlay();
+        game->FocusRingShown = false;
+        game->Butts->SetFocusedButton(nullptr);
+        game->PlaceFocusRing(3);
+        QTest::keyClick(game, first);
+        EXPECT_EQ(game->FocusSlot, 3);
+        EXPECT_EQ(game->Butts->FocusedButton(), game->SlotButtons[3]);
+    }
+    QTest::keyClick(game, Qt::Key_Down);
+    EXPECT_EQ(game->FocusSlot, 4);
 }
 
 QImage OnScreen(TForm1* game)
@@ -312,6 +332,7 @@ TEST_F(Keyboard, SpaceAndReturnPickAsAClickInTheMiddle)
     ClickSlot(9);
     const GameSnapshot byMouse = GameSnapshot::Of(*game);
     ASSERT_EQ(byMouse.PickCount, 1);
+    QTest::keyClick(game, Qt::Key_Up); // shows the ring on slot 0
     QTest::keyClick(game, Qt::Key_Right);
     QTest::keyClick(game, Qt::Key_Down);
     for (const Qt::Key pick : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {

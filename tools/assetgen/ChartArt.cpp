@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/assetgen/ArtSupport.h"
+#include "windows/AlphabetCards.h"
 
 namespace {
 
@@ -44,67 +45,7 @@ void DrawOrnament(QPainter& painter, QPointF centre, double halfWidth, const QCo
     painter.fillPath(diamond, colour);
 }
 
-struct AlphabetLetter {
-    const char* Capital;
-    const char* Small;
-    // BGN/PCGN romanization, with "(short i)" and "(hard i)" where two letters share one.
-    const char* Latin;
-    // The letter's own name, for the letters that are named rather than sounded.
-    const char* Name;
-    // How to say it, where English has no such sound or the Latin letter misleads.
-    const char* Sound;
-    // Every example of two or more syllables carries its stress mark; ё is always stressed.
-    const char* Example;
-    const char* Meaning;
-};
-
-constexpr std::array<AlphabetLetter, 33> Alphabet = {{
-    {"А", "а", "a", nullptr, nullptr, "арбу́з", "watermelon"},
-    {"Б", "б", "b", nullptr, nullptr, "брат", "brother"},
-    {"В", "в", "v", nullptr, nullptr, "вода́", "water"},
-    {"Г", "г", "g", nullptr, nullptr, "го́род", "city"},
-    {"Д", "д", "d", nullptr, nullptr, "дом", "house"},
-    {"Е", "е", "ye, e", nullptr, "as ye in yes", "еда́", "food"},
-    {"Ё", "ё", "yë, ë", nullptr, "said yo", "ёж", "hedgehog"},
-    {"Ж", "ж", "zh", nullptr, nullptr, "жук", "beetle"},
-    {"З", "з", "z", nullptr, nullptr, "зима́", "winter"},
-    {"И", "и", "i", nullptr, nullptr, "игра́", "game"},
-    {"Й", "й", "y", "и кра́ткое (short i)", nullptr, "йо́гурт", "yogurt"},
-    {"К", "к", "k", nullptr, nullptr, "ко́шка", "cat"},
-    {"Л", "л", "l", nullptr, nullptr, "луна́", "moon"},
-    {"М", "м", "m", nullptr, nullptr, "мо́ре", "sea"},
-    {"Н", "н", "n", nullptr, nullptr, "нос", "nose"},
-    {"О", "о", "o", nullptr, nullptr, "окно́", "window"},
-    {"П", "п", "p", nullptr, nullptr, "пого́да", "weather"},
-    {"Р", "р", "r", nullptr, "rolled", "ры́ба", "fish"},
-    {"С", "с", "s", nullptr, nullptr, "слон", "elephant"},
-    {"Т", "т", "t", nullptr, nullptr, "торт", "cake"},
-    {"У", "у", "u", nullptr, nullptr, "у́тро", "morning"},
-    {"Ф", "ф", "f", nullptr, nullptr, "флаг", "flag"},
-    {"Х", "х", "kh", nullptr, "as ch in loch", "хлеб", "bread"},
-    {"Ц", "ц", "ts", nullptr, nullptr, "цвето́к", "flower"},
-    {"Ч", "ч", "ch", nullptr, nullptr, "чай", "tea"},
-    {"Ш", "ш", "sh", nullptr, nullptr, "шко́ла", "school"},
-    {"Щ", "щ", "shch", nullptr, "a long, soft sh", "щено́к", "puppy"},
-    {"Ъ", "ъ", "”", "твёрдый знак (hard sign)", nullptr, "объём", "volume"},
-    {"Ы", "ы", "y (hard i)", nullptr, "i with the tongue back", "сыр", "cheese"},
-    {"Ь", "ь", "’", "мя́гкий знак (soft sign)", "softens the letter before", "день", "day"},
-    {"Э", "э", "e", nullptr, "as in met", "э́хо", "echo"},
-    {"Ю", "ю", "yu", nullptr, nullptr, "ю́бка", "skirt"},
-    {"Я", "я", "ya", nullptr, nullptr, "я́блоко", "apple"},
-}};
-
-constexpr int ChartWidth = 600;
-constexpr int ChartHeight = 550;
-constexpr int Columns = 3;
-constexpr int Rows = 11;
-constexpr int Gap = 3;
-constexpr int CardWidth = 196;
-constexpr int CardHeight = 43;
-constexpr int HeaderHeight = ChartHeight - Rows * CardHeight - (Rows + 1) * Gap;
 constexpr int LetterBoxWidth = 54;
-static_assert(Columns * Rows == static_cast<int>(Alphabet.size()));
-static_assert(Columns * CardWidth + (Columns + 1) * Gap == ChartWidth);
 
 // The example word with its featured letter picked out, the stress mark kept on its vowel.
 TextRun ExampleRun(const AlphabetLetter& letter, const QFont& font)
@@ -229,14 +170,9 @@ QImage MakeAlphabetChart()
     DrawCentred(painter,
                 {QStringLiteral("а́ marks the stressed vowel; ё is always stressed and never marked · Latin letters: BGN/PCGN"),
                  PtSans(12, QFont::Normal, true), Muted},
-                ChartWidth / 2.0, HeaderHeight - 4);
+                ChartWidth / 2.0, ChartHeaderHeight - 4);
 
-    for (int i = 0; i < static_cast<int>(Alphabet.size()); ++i) {
-        const int column = i % Columns;
-        const int row = i / Columns;
-        const QRect card(Gap + column * (CardWidth + Gap), HeaderHeight + Gap + row * (CardHeight + Gap), CardWidth,
-                         CardHeight);
-        DrawCard(painter, Alphabet[static_cast<std::size_t>(i)], card);
-    }
+    for (const AlphabetCard& card : AlphabetCards)
+        DrawCard(painter, card.Letter, QRect(card.Rect.Left, card.Rect.Top, card.Rect.Width(), card.Rect.Height()));
     return chart;
 }
