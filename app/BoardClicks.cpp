@@ -1,5 +1,6 @@
 #include "app/GameRules.h"
 #include "app/PairRule.h"
+#include "app/PairTable.h"
 #include "app/Unit1.h"
 
 #include "platform/Panel.h"
@@ -88,7 +89,7 @@ void TForm1::HandlePick()
 void TForm1::SpeakSlot(int slot)
 {
     if (InLeftColumn(slot))
-        Speak(DecodeGlyphs(Words.Cells(LeftWord, slot)));
+        Speak(DecodeGlyphs(SlotWord(Words, slot)));
 }
 
 void TForm1::CheckMatch()

@@ -44,7 +44,8 @@ TShiftState CommandModifiers(TShiftState shift)
 void TForm1::InitToolbarKeys()
 {
     for (const ToolbarKey& command : ToolbarKeys)
-        (this->*command.Button)->SetShortcut(command.Key, command.Modifiers);
+        if (command.Button != nullptr)
+            (this->*command.Button)->SetShortcut(command.Key, command.Modifiers);
 }
 
 // Each key runs what a left click on its control runs: the toolbar's press handler now and

@@ -1,14 +1,12 @@
 #include "app/PairRule.h"
 
+#include "app/PairTable.h"
+
 #include <vector>
 
 namespace {
 
 constexpr int Rows = 8;
-constexpr int LeftWord = 0;
-constexpr int RightWord = 1;
-constexpr int LeftKey = 2;
-constexpr int RightKey = 3;
 
 bool Has(std::uint8_t rows, int row)
 {

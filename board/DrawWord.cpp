@@ -1,3 +1,4 @@
+#include "app/PairTable.h"
 #include "app/Unit1.h"
 
 #include "platform/Image.h"
@@ -7,8 +8,7 @@
 
 void TForm1::DrawWord(int slot)
 {
-    const bool left = slot < 8;
-    const std::string& word = Words.Cells(left ? 0 : 1, left ? slot : slot - 8);
+    const std::string& word = SlotWord(Words, slot);
 
     const TRect face = but_down->ClientRect();
     TCanvas& scratch = textspace->Canvas();

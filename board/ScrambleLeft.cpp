@@ -1,5 +1,6 @@
 #include "board/ScrambleLeft.h"
 
+#include "app/PairTable.h"
 #include "app/Unit1.h"
 #include "platform/Random.h"
 
@@ -19,13 +20,6 @@ const std::array<std::array<std::int32_t, 8>, ScramblePermCount> ScramblePerms{{
     {3, 4, 6, 5, 7, 2, 0, 1},
     {1, 4, 5, 7, 6, 2, 3, 0},
 }};
-
-namespace {
-constexpr int LeftWord = 0;
-constexpr int LeftKey = 2;
-constexpr int SavedWord = 4;
-constexpr int SavedKey = 5;
-}
 
 void TForm1::ScrambleLeft()
 {

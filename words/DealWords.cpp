@@ -1,3 +1,4 @@
+#include "app/PairTable.h"
 #include "app/Unit1.h"
 
 #include "platform/PlatformError.h"
@@ -63,9 +64,9 @@ void TForm1::DealWords()
     // Filled only now, so an abandoned dealing leaves the previous level's pairs whole.
     for (int row = 0; row < RowsDealt; ++row) {
         const auto& [word, meaning] = dealt[static_cast<std::size_t>(row)];
-        Words.SetCells(0, row, word);
-        Words.SetCells(1, row, meaning);
-        Words.SetCells(2, row, IntToStr(row));
-        Words.SetCells(3, row, IntToStr(row));
+        Words.SetCells(LeftWord, row, word);
+        Words.SetCells(RightWord, row, meaning);
+        Words.SetCells(LeftKey, row, IntToStr(row));
+        Words.SetCells(RightKey, row, IntToStr(row));
     }
 }

@@ -35,7 +35,7 @@ for file in "Quillmere w50.txt" "Quillmere log.txt" "Quillmere new.txt"; do
 done
 [ -z "$(ls -A "$work/elsewhere")" ] || fail "the game wrote into the directory it was started from: $(ls -A "$work/elsewhere")"
 # со́рок: the engine alone stresses its last syllable; the game hands it the first.
-said=$("$work/root/usr/bin/quillmere-words" say --phonemes со́рок) || fail "quillmere-words say --phonemes failed"
+said=$("$work/root/usr/games/quillmere-words" say --phonemes со́рок) || fail "quillmere-words say --phonemes failed"
 [[ "$said" == $'со́рок\t'* ]] || fail "quillmere-words say --phonemes printed: $said"
 phonemes=${said#*$'\t'}
 [[ "$phonemes" == *"'"* && "${phonemes%%\'*}" != *[aeiouyAEIOUV8]* ]] ||

@@ -79,7 +79,7 @@ sed -n '/^\.SH EXAMPLES/,/^\.SH /p' "$pages/quillmere-words.6" | sed -n '/^\.nf/
   -e 's/\\-/-/g' -e 's/\\e/\\/g' >"$work/examples.sh"
 [ -s "$work/examples.sh" ] || fail "quillmere-words(6) shows no example"
 mkdir -p "$work/examples"
-printf 'дом,house\nвода́,water\n' >"$work/examples/words.csv"
+printf 'мост,bridge\nокно́,window\n' >"$work/examples/words.csv"
 if ! (cd "$work/examples" && HOME="$work/home" XDG_DATA_HOME="$work/data" PATH="$(dirname "$words"):$PATH" \
   bash -euo pipefail "$work/examples.sh") >"$work/examples.log" 2>&1; then
   fail "the examples of quillmere-words(6) fail: $(cat "$work/examples.log")"

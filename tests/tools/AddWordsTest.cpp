@@ -313,14 +313,14 @@ TEST(DescribingAnAddition, AgreesWithEachCount)
         {{1, 1, 0, 1},
          {"1 entry added to the working list, where it is played from the next levels on: the very next level "
           "shows it with a chance of 91%.",
-          "The 1 entry it took the place of moved to the end of the supply, with its seen-count.",
-          "1 entry added to the front of the supply: it comes next when a word retires."}},
+          "The 1 entry it took the place of moved to the end of the new words, with its seen-count.",
+          "1 entry added to the front of the new words: it comes next when a word retires."}},
         {{8, 2, 3, 8},
          {"8 entries added to the working list, where they are played from the next levels on: the very next "
           "level shows 5.5 of them on average.",
-          "The 8 entries they took the place of moved to the end of the supply, with their seen-counts.",
-          "2 entries added to the front of the supply: they come next when a word retires.",
-          "3 entries added to the end of the supply: each enters play when a word of the working list has been "
+          "The 8 entries they took the place of moved to the end of the new words, with their seen-counts.",
+          "2 entries added to the front of the new words: they come next when a word retires.",
+          "3 entries added to the end of the new words: each enters play when a word of the working list has been "
           "shown more than 20 times."}},
         {{}, {"No entry added."}},
     };

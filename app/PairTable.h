@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/StringGrid.h"
+
+#include <string>
+
+// The columns of the pair table `Words`: a row holds one dealt entry, whose left word and key the
+// scramble moves together; the last two columns are the scramble's scratch.
+enum PairTableColumn : int { LeftWord, RightWord, LeftKey, RightKey, SavedWord, SavedKey };
+
+// The word a slot shows: slots 0..7 the left words of rows 0..7, slots 8..15 the right words.
+inline const std::string& SlotWord(const TStringGrid& words, int slot)
+{
+    return slot < TStringGrid::RowCount ? words.Cells(LeftWord, slot) : words.Cells(RightWord, slot - TStringGrid::RowCount);
+}
