@@ -8,12 +8,20 @@
 #include "platform/Panel.h"
 #include "platform/PictureButton.h"
 #include "platform/ScrollBox.h"
+#include "platform/Speech.h"
 #include "windows/AlphabetCards.h"
 #include "windows/DialogControls.h"
 #include "windows/MakerInfo.h"
 
-
 TAlpha* Alpha = nullptr;
+
+namespace {
+// A card says its example word: the letter heard in a word, stressed where its mark says.
+void SayExample(std::size_t card)
+{
+    Speak(AlphabetCards[card].Letter.Example);
+}
+}
 
 TAlpha::TAlpha()
     : TForm(Kind::Dialog)
@@ -39,7 +47,11 @@ TAlpha::TAlpha()
     for (std::size_t i = 0; i < AlphabetCards.size(); ++i) {
         Cards[i] = new TPictureButton(Image1, AlphabetCards[i].Rect);
         Cards[i]->SetName(SpokenCard(AlphabetCards[i].Letter));
+        Cards[i]->OnPress = [i] { SayExample(i); };
     }
+    Image1->OnMouseUp = [this](TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
+        Image1MouseUp(Sender, Button, Shift, X, Y);
+    };
     // The window opens on the chart, and the ring's moves scroll the box, so the box itself
     // takes no keys.
     ScrollBox1->setFocusPolicy(Qt::NoFocus);
@@ -78,10 +90,22 @@ void TAlpha::Button1Click(TObject*)
     Hide();
 }
 
+void TAlpha::Image1MouseUp(TObject*, TMouseButton, TShiftState, int X, int Y)
+{
+    if (const std::optional<std::size_t> card = AlphabetCardAt(X, Y))
+        SayExample(*card);
+}
+
 void TAlpha::FormKeyDown(TKey& Key, TShiftState Shift)
 {
     if (Shift != 0)
         return;
+    // Space says the card under the ring, as it picks the button under the board's ring.
+    if (Key == keySpace && CardRingShown) {
+        SayExample(static_cast<std::size_t>(CardRingAt));
+        Key = keyNone;
+        return;
+    }
     if (const std::optional<GridStep> step = ArrowStep(Key)) {
         MoveCardRing(step->Columns, step->Rows);
         Key = keyNone;

@@ -34,6 +34,7 @@ public:
     void FormDeactivate() override;
     void FormKeyDown(TKey& Key, TShiftState Shift) override;
     void Button1Click(TObject* Sender);
+    void Image1MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void MoveCardRing(int columns, int rows);
 };
 

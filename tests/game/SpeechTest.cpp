@@ -4,6 +4,8 @@
 #include "platform/Image.h"
 #include "platform/PictureButton.h"
 #include "platform/Speech.h"
+#include "windows/AlphabetCards.h"
+#include "windows/Unit4.h"
 #include "words/GlyphCode.h"
 
 #include <QAccessible>
@@ -143,6 +145,28 @@ TEST_F(Speech, StoredChoiceIsReadAndSpeechIsOnByDefault)
     BeginPlay();
     ClickSlot(1);
     EXPECT_TRUE(recorder->Spoken.empty()) << recorder->Spoken.front();
+}
+
+// A card of the alphabet chart says its example word with its stress mark: clicked, pressed by a
+// screen reader, or under the ring when Space is pressed. Between the cards, and before an arrow
+// key has shown the ring, nothing is said.
+TEST_F(Speech, AlphabetCardsSayTheirExampleWords)
+{
+    game->AlphaBMouseUp(game->AlphaB, TMouseButton::mbLeft, 0, 5, 5);
+    ASSERT_TRUE(Alpha->Visible());
+    const auto clickAt = [](std::int32_t x, std::int32_t y) {
+        Alpha->Image1->OnMouseUp(Alpha->Image1, TMouseButton::mbLeft, 0, x, y);
+    };
+    const TRect echo = AlphabetCards[30].Rect;
+    clickAt((echo.Left + echo.Right) / 2, (echo.Top + echo.Bottom) / 2);
+    clickAt(echo.Right, echo.Top);
+    Alpha->Cards[2]->Press();
+    QTest::keyClick(Alpha->Image1, Qt::Key_Space);
+    QTest::keyClick(Alpha->Image1, Qt::Key_Down);
+    QTest::keyClick(Alpha->Image1, Qt::Key_Down);
+    QTest::keyClick(Alpha->Image1, Qt::Key_Space);
+    EXPECT_EQ(recorder->Spoken, (std::vector<std::string>{"э́хо", "вода́", "го́род"}));
+    EXPECT_TRUE(Alpha->Visible()) << "Space does not press Ok";
 }
 
 } // namespace
