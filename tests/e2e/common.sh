@@ -9,7 +9,7 @@ work=$(mktemp -d)
 cd "$work"
 # The player's settings are the test's own, with speech off so that a run is silent; a test about
 # speech writes Speech=true over it.
-export XDG_CONFIG_HOME="$work/config"
+export XDG_CONFIG_HOME="$work/.config"
 mkdir -p "$XDG_CONFIG_HOME/quillmere"
 printf '[General]\nSpeech=false\n' >"$XDG_CONFIG_HOME/quillmere/quillmere.conf"
 
