@@ -6,12 +6,8 @@ if [ -z "${IN_XVFB:-}" ]; then
 fi
 unset QT_QPA_PLATFORM
 work=$(mktemp -d)
+source "$(dirname "${BASH_SOURCE[0]}")/silent_settings.sh"
 cd "$work"
-# The player's settings are the test's own, with speech off so that a run is silent; a test about
-# speech writes Speech=true over it.
-export XDG_CONFIG_HOME="$work/.config"
-mkdir -p "$XDG_CONFIG_HOME/quillmere"
-printf '[General]\nSpeech=false\n' >"$XDG_CONFIG_HOME/quillmere/quillmere.conf"
 
 # How many main windows of the game are shown.
 main_windows() { xwininfo -root -tree | grep -c '"Quillmere  --  ' || true; }
