@@ -349,8 +349,12 @@ private:
     static void Played(ca_context*, std::uint32_t, int error, void* whenDone)
     {
         const std::unique_ptr<SayingEnded> ended(static_cast<SayingEnded*>(whenDone));
-        if (*ended)
-            (*ended)(error == CA_SUCCESS ? Saying::Said : error == CA_ERROR_CANCELED ? Saying::CutOff : Saying::Unheard);
+        if (!*ended)
+            return;
+        if (error == CA_SUCCESS)
+            (*ended)(Saying::Said);
+        else
+            (*ended)(error == CA_ERROR_CANCELED ? Saying::CutOff : Saying::Unheard);
     }
 
     static int TakeSamples(short* samples, int count, espeak_EVENT*)
