@@ -13,7 +13,7 @@ void QuietenAlsa()
     if (alsa == nullptr)
         return;
     using ErrorHandler = decltype(&IgnoreAlsaError);
-    const auto setHandler = reinterpret_cast<int (*)(ErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+    const auto setHandler = LibrarySymbol<int (*)(ErrorHandler)>(alsa, "snd_lib_error_set_handler");
     if (setHandler != nullptr)
         setHandler(&IgnoreAlsaError);
 }

@@ -4,6 +4,8 @@
 
 #include <QSettings>
 
+#include <optional>
+
 
 namespace {
 constexpr char SpeechKey[] = "Speech";
@@ -12,6 +14,14 @@ constexpr char SpeechKey[] = "Speech";
 QSettings Settings()
 {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, "quillmere", "quillmere");
+}
+
+// The choice as last read or made: every revealed word asks for it, and the settings file need
+// not be parsed each time.
+std::optional<bool>& SpeechChoice()
+{
+    static std::optional<bool> on;
+    return on;
 }
 
 std::function<void(const std::string&)>& SpeechHandler()
@@ -33,14 +43,23 @@ void Speak(const std::string& markedText)
 
 bool SpeechOn()
 {
-    return Settings().value(SpeechKey, true).toBool();
+    std::optional<bool>& on = SpeechChoice();
+    if (!on)
+        on = Settings().value(SpeechKey, true).toBool();
+    return *on;
 }
 
 void SetSpeechOn(bool on)
 {
     Settings().setValue(SpeechKey, on);
+    SpeechChoice() = on;
     if (!on && !SpeechHandler())
         StopSpeaking();
+}
+
+void ForgetSpeechChoice()
+{
+    SpeechChoice().reset();
 }
 
 void SetSpeechHandler(std::function<void(const std::string&)> handler)

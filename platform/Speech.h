@@ -8,9 +8,12 @@
 void Speak(const std::string& markedText);
 
 // Whether speech is on: the player's choice, kept in the user's settings, on until turned off.
+// The settings are read at the first question of a run, and written at each change.
 bool SpeechOn();
 // Turning speech off also silences what is being said.
 void SetSpeechOn(bool on);
+// The next question reads the choice from the settings again, as a new run would.
+void ForgetSpeechChoice();
 
 // Tests hear what would be said through a handler of their own; an empty handler restores the
 // speech engine.

@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cerrno>
 #include <cstring>
 #include <deque>
 #include <functional>
@@ -22,6 +23,7 @@
 #include <optional>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -147,8 +149,8 @@ public:
         return SpokenFormOf(markedText, [this](const std::string& text) { return Read(text); });
     }
 
-    // False when cut off.
-    bool Synthesize(const std::string& utterance, std::vector<std::int16_t>& samples)
+    // Nothing when cut off or failed: part of a word would be heard as another word.
+    bool Synthesize(const std::string& utterance, std::vector<std::int16_t>& samples, std::string& fault)
     {
         samples.clear();
         sink_ = &samples;
@@ -156,29 +158,51 @@ public:
             = espeak_.Synthesize(utterance.c_str(), utterance.size() + 1, 0, POS_CHARACTER, 0,
                                  espeakCHARS_UTF8 | espeakPHONEMES, nullptr, nullptr);
         sink_ = nullptr;
-        return status == ENS_OK && !cutOff_;
+        if (status == ENS_OK && !cutOff_)
+            return true;
+        samples.clear();
+        if (cutOff_)
+            fault = "cut off by another word";
+        else
+            fault = "the speech engine made no sound of \"" + utterance + "\": " + Describe(status);
+        return false;
     }
 
-    bool TracePhonemes(const std::string& utterance, PhonemeWords& words)
+    // Says a marked text through the sound server, which plays it on a thread of its own and
+    // tells `ended` there how it ended; when it returns anything but Said, `ended` is not called.
+    Saying Say(const std::string& markedText, std::string& fault, SayingEnded ended)
+    {
+        if (!Load(fault))
+            return Saying::NoEngine;
+        std::vector<std::int16_t> samples;
+        if (!Synthesize(Plan(markedText).Utterance, samples, fault))
+            return cutOff_ ? Saying::CutOff : Saying::Unheard;
+        return Play(samples, fault, std::move(ended)) ? Saying::Said : Saying::Unheard;
+    }
+
+    bool TracePhonemes(const std::string& utterance, PhonemeWords& words, std::string& fault)
     {
         char* text = nullptr;
         std::size_t size = 0;
         FILE* trace = open_memstream(&text, &size);
-        if (trace == nullptr)
+        if (trace == nullptr) {
+            fault = "the engine's phonemes cannot be kept in memory";
             return false;
+        }
         espeak_.SetPhonemeTrace(espeakPHONEMES_SHOW | PhonemesSeparated, trace);
         std::vector<std::int16_t> samples;
-        const bool made = Synthesize(utterance, samples);
+        const bool made = Synthesize(utterance, samples, fault);
         espeak_.SetPhonemeTrace(0, nullptr);
         std::fclose(trace);
-        AddPhonemeWords(std::string_view(text, size), words);
+        if (made)
+            AddPhonemeWords(std::string_view(text, size), words);
         std::free(text);
         return made;
     }
 
-    // Hands the samples to the sound server, which plays them on a thread of its own; `finished`
+    // Hands the samples to the sound server, which plays them on a thread of its own; `ended`
     // runs there once they have been played or cut off.
-    bool Play(const std::vector<std::int16_t>& samples, std::string& fault, std::function<void()> finished = {})
+    bool Play(const std::vector<std::int16_t>& samples, std::string& fault, SayingEnded ended)
     {
         Silence();
         const SoundLibrary& sound = Sound();
@@ -200,18 +224,20 @@ public:
         }
         ca_proplist* properties = nullptr;
         if (sound.CreateProperties(&properties) != CA_SUCCESS) {
+            Silence();
             fault = "the sound cannot be described to the sound library";
             return false;
         }
         const std::string path = "/proc/self/fd/" + std::to_string(sound_);
         sound.SetProperty(properties, CA_PROP_MEDIA_FILENAME, path.c_str());
-        sound.SetProperty(properties, CA_PROP_MEDIA_ROLE, "event");
+        sound.SetProperty(properties, CA_PROP_MEDIA_ROLE, "game");
         sound.SetProperty(properties, CA_PROP_CANBERRA_CACHE_CONTROL, "never");
-        auto* whenDone = new std::function<void()>(std::move(finished));
+        auto* whenDone = new SayingEnded(std::move(ended));
         const int error = sound.PlayFull(context_, SoundId, properties, &Engine::Played, whenDone);
         sound.DestroyProperties(properties);
         if (error != CA_SUCCESS) {
             delete whenDone;
+            Silence();
             fault = "no sound device (" + std::string(sound.Describe(error)) + ")";
             return false;
         }
@@ -253,32 +279,47 @@ private:
         espeak_ng_ERROR_CONTEXT context = nullptr;
         espeak_ng_STATUS status = espeak_.Initialize(&context);
         espeak_.ClearErrorContext(&context);
-        if (status == ENS_OK)
-            status = espeak_.InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
         if (status != ENS_OK)
             return Failed("the speech engine cannot start", status);
+        // From here on a failure gives back what the engine took.
+        status = espeak_.InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
+        if (status != ENS_OK)
+            return Terminated("the speech engine cannot start", status);
         // Without its dictionary the voice would be taken, and read every word letter by letter.
         const char* data = nullptr;
         espeak_.Info(&data);
         const std::string dictionary = std::string(data != nullptr ? data : "") + "/ru_dict";
         if (access(dictionary.c_str(), R_OK) != 0) {
+            espeak_.Terminate();
             loadFault_ = "the speech engine has no Russian dictionary " + dictionary;
             return false;
         }
         status = espeak_.SetVoice("ru");
         if (status != ENS_OK)
-            return Failed("the speech engine has no Russian voice", status);
+            return Terminated("the speech engine has no Russian voice", status);
         sampleRate_ = espeak_.SampleRate();
         current_ = this;
         espeak_.SetSynthCallback(&Engine::TakeSamples);
         return true;
     }
 
-    bool Failed(const char* what, espeak_ng_STATUS status)
+    std::string Describe(espeak_ng_STATUS status) const
     {
         char message[256] = {};
         espeak_.Describe(status, message, sizeof message);
-        loadFault_ = std::string(what) + ": " + message;
+        return message;
+    }
+
+    bool Failed(const char* what, espeak_ng_STATUS status)
+    {
+        loadFault_ = std::string(what) + ": " + Describe(status);
+        return false;
+    }
+
+    bool Terminated(const char* what, espeak_ng_STATUS status)
+    {
+        Failed(what, status);
+        espeak_.Terminate();
         return false;
     }
 
@@ -305,11 +346,15 @@ private:
         return true;
     }
 
-    static void Played(ca_context*, std::uint32_t, int, void* whenDone)
+    static void Played(ca_context*, std::uint32_t, int error, void* whenDone)
     {
-        const std::unique_ptr<std::function<void()>> finished(static_cast<std::function<void()>*>(whenDone));
-        if (*finished)
-            (*finished)();
+        const std::unique_ptr<SayingEnded> ended(static_cast<SayingEnded*>(whenDone));
+        if (!*ended)
+            return;
+        if (error == CA_SUCCESS)
+            (*ended)(Saying::Said);
+        else
+            (*ended)(error == CA_ERROR_CANCELED ? Saying::CutOff : Saying::Unheard);
     }
 
     static int TakeSamples(short* samples, int count, espeak_EVENT*)
@@ -347,25 +392,29 @@ public:
 
     static SpeechThread* IfStarted() { return instance_; }
 
-    void Speak(const std::string& markedText)
+    void Speak(const std::string& markedText, SayingEnded ended)
     {
+        std::optional<Request> waiting;
         {
             const std::lock_guard lock(mutex_);
-            word_ = markedText;
+            waiting = std::exchange(word_, Request{markedText, std::move(ended)});
             cutOff_ = true;
         }
         wake_.notify_one();
+        CutOff(waiting);
     }
 
     void Stop()
     {
+        std::optional<Request> waiting;
         {
             const std::lock_guard lock(mutex_);
-            word_.reset();
+            waiting = std::exchange(word_, std::nullopt);
             cutOff_ = true;
             silence_ = true;
         }
         wake_.notify_one();
+        CutOff(waiting);
     }
 
     // Runs `task` on the engine's thread and waits for it.
@@ -383,6 +432,18 @@ public:
     }
 
 private:
+    struct Request {
+        std::string MarkedText;
+        SayingEnded Ended;
+    };
+
+    // A word cut off before the engine began it.
+    static void CutOff(const std::optional<Request>& request)
+    {
+        if (request && request->Ended)
+            request->Ended(Saying::CutOff);
+    }
+
     SpeechThread()
         : thread_([this] { Work(); })
     {
@@ -424,33 +485,33 @@ private:
                 lock.lock();
                 continue;
             }
-            const std::string word = std::move(*word_);
+            Request word = std::move(*word_);
             word_.reset();
             cutOff_ = false;
             lock.unlock();
-            SpeakNow(engine, word);
+            SpeakNow(engine, std::move(word));
             lock.lock();
         }
     }
 
-    void SpeakNow(Engine& engine, const std::string& word)
+    static void SpeakNow(Engine& engine, Request word)
     {
         std::string fault;
-        std::vector<std::int16_t> samples;
-        if (!engine.Load(fault) || !engine.Synthesize(engine.Plan(word).Utterance, samples)) {
-            Report(fault);
+        const Saying begun = engine.Say(word.MarkedText, fault, word.Ended);
+        if (begun == Saying::Said)
             return;
-        }
-        if (!engine.Play(samples, fault))
+        if (begun != Saying::CutOff)
             Report(fault);
+        if (word.Ended)
+            word.Ended(begun);
     }
 
     // Once: a game without a voice or a sound device plays on silently.
     static void Report(const std::string& fault)
     {
         static std::atomic<bool> reported{false};
-        if (!fault.empty() && !reported.exchange(true))
-            std::cerr << "quillmere: the words are not spoken: " << fault << '\n';
+        if (!reported.exchange(true))
+            std::cerr << program_invocation_short_name << ": the words are not spoken: " << fault << '\n';
     }
 
     static inline std::once_flag started_;
@@ -458,7 +519,7 @@ private:
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::optional<std::string> word_;
+    std::optional<Request> word_;
     std::deque<std::function<void(Engine&)>> tasks_;
     std::atomic<bool> cutOff_{false};
     bool silence_ = false;
@@ -468,9 +529,9 @@ private:
 
 } // namespace
 
-void SpeakMarkedText(const std::string& markedText)
+void SpeakMarkedText(const std::string& markedText, SayingEnded ended)
 {
-    SpeechThread::Instance().Speak(markedText);
+    SpeechThread::Instance().Speak(markedText, std::move(ended));
 }
 
 void StopSpeaking()
@@ -487,30 +548,15 @@ bool SynthesizeMarkedText(const std::string& markedText, bool withSamples, Synth
         result.Form = engine.Plan(markedText);
         result.SampleRate = engine.SampleRate();
         result.Samples.clear();
-        if (withSamples && !engine.Synthesize(result.Form.Utterance, result.Samples)) {
-            fault = "the speech engine made no sound of \"" + result.Form.Utterance + "\"";
-            return false;
-        }
-        return true;
+        return !withSamples || engine.Synthesize(result.Form.Utterance, result.Samples, fault);
     });
 }
 
-Saying SayMarkedText(const std::string& markedText, std::string& fault)
+Saying SayMarkedText(const std::string& markedText)
 {
-    std::promise<void> played;
-    const Saying saying = SpeechThread::Instance().Run<Saying>([&](Engine& engine) {
-        std::vector<std::int16_t> samples;
-        if (!engine.Load(fault))
-            return Saying::NoEngine;
-        if (!engine.Synthesize(engine.Plan(markedText).Utterance, samples)) {
-            fault = "the speech engine made no sound";
-            return Saying::Unheard;
-        }
-        return engine.Play(samples, fault, [&played] { played.set_value(); }) ? Saying::Said : Saying::Unheard;
-    });
-    if (saying == Saying::Said)
-        played.get_future().wait();
-    return saying;
+    std::promise<Saying> ended;
+    SpeakMarkedText(markedText, [&ended](Saying saying) { ended.set_value(saying); });
+    return ended.get_future().get();
 }
 
 bool EngineReading(const std::string& plainText, PhonemeWords& words, std::string& fault)
@@ -528,10 +574,6 @@ bool SynthesizedPhonemes(const std::string& utterance, PhonemeWords& words, std:
     return SpeechThread::Instance().Run<bool>([&](Engine& engine) {
         if (!engine.Load(fault))
             return false;
-        if (!engine.TracePhonemes(utterance, words)) {
-            fault = "the speech engine made no sound of \"" + utterance + "\"";
-            return false;
-        }
-        return true;
+        return engine.TracePhonemes(utterance, words, fault);
     });
 }

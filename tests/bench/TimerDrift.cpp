@@ -83,22 +83,17 @@ double Percentile(std::vector<double> values, double p)
 void Report(const char* name, const std::vector<double>& arrivals)
 {
     const std::vector<double> intervals = Intervals(arrivals);
-    std::vector<double> sorted = intervals;
-    std::sort(sorted.begin(), sorted.end());
-    const auto percentile = [&](double p) {
-        return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(p * static_cast<double>(sorted.size())))];
-    };
+    const auto [shortest, longest] = std::minmax_element(intervals.begin(), intervals.end());
     const double n = static_cast<double>(arrivals.size());
     const double elapsed = arrivals.back();
     const double expected = n * NominalMs;
     const double mean = elapsed / n;
-    const auto slowest = std::max_element(intervals.begin(), intervals.end()) - intervals.begin();
     const long late = std::count_if(intervals.begin(), intervals.end(), [](double i) { return i > NominalMs + 1; });
     std::printf("%s: %zu ticks in %.1f ms (nominal %.1f ms): drift %+.1f ms (%+.2f %%)\n", name, arrivals.size(),
                 elapsed, expected, elapsed - expected, 100.0 * (elapsed - expected) / expected);
     std::printf("  interval ms: mean %.3f, min %.3f, median %.3f, p99 %.3f, max %.3f (tick %td); %ld of %zu over 11 ms\n",
-                mean, sorted.front(), percentile(0.5), percentile(0.99), sorted.back(), slowest + 1, late,
-                intervals.size());
+                mean, *shortest, Percentile(intervals, 0.5), Percentile(intervals, 0.99), *longest,
+                longest - intervals.begin() + 1, late, intervals.size());
     std::printf("  level 1 (%d ticks) lasts %.2f s instead of %.2f s\n", LevelOneTicks, LevelOneTicks * mean / 1000.0,
                 LevelOneTicks * NominalMs / 1000.0);
 }

@@ -6,9 +6,8 @@ if [ -z "${IN_XVFB:-}" ]; then
 fi
 unset QT_QPA_PLATFORM
 work=$(mktemp -d)
+source "$(dirname "${BASH_SOURCE[0]}")/silent_settings.sh"
 cd "$work"
-# The player's settings, such as whether speech is on, are the test's own.
-export XDG_CONFIG_HOME="$work/config"
 
 # How many main windows of the game are shown.
 main_windows() { xwininfo -root -tree | grep -c '"Quillmere  --  ' || true; }

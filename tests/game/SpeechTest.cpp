@@ -4,6 +4,7 @@
 #include "platform/Image.h"
 #include "platform/PictureButton.h"
 #include "platform/Speech.h"
+#include "platform/SpeechEngine.h"
 #include "windows/AlphabetCards.h"
 #include "windows/Unit4.h"
 #include "words/GlyphCode.h"
@@ -12,9 +13,23 @@
 #include <QSettings>
 #include <QTest>
 
+#include <algorithm>
+#include <condition_variable>
+#include <cstdlib>
 #include <functional>
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <ostream>
+#include <thread>
 #include <string>
 #include <vector>
+
+void PrintTo(Saying saying, std::ostream* out)
+{
+    constexpr const char* names[] = {"Said", "CutOff", "Unheard", "NoEngine"};
+    *out << names[static_cast<int>(saying)];
+}
 
 namespace {
 
@@ -137,9 +152,12 @@ TEST_F(Speech, StoredChoiceIsReadAndSpeechIsOnByDefault)
     QSettings settings("quillmere", "quillmere");
     settings.remove("Speech");
     settings.sync();
+    ForgetSpeechChoice();
     EXPECT_TRUE(SpeechOn());
     settings.setValue("Speech", false);
     settings.sync();
+    EXPECT_TRUE(SpeechOn()) << "the choice is read once a run";
+    ForgetSpeechChoice();
     EXPECT_FALSE(SpeechOn());
     StartGame();
     BeginPlay();
@@ -167,6 +185,69 @@ TEST_F(Speech, AlphabetCardsSayTheirExampleWords)
     QTest::keyClick(Alpha->Image1, Qt::Key_Space);
     EXPECT_EQ(recorder->Spoken, (std::vector<std::string>{"э́хо", "вода́", "го́род"}));
     EXPECT_TRUE(Alpha->Visible()) << "Space does not press Ok";
+}
+
+// How each text handed to the speech engine ended, for a test to wait for.
+class SpeechEndings {
+public:
+    SayingEnded For(const std::string& name)
+    {
+        return [this, name](Saying saying) {
+            const std::lock_guard lock(mutex_);
+            endings_[name] = saying;
+            ended_.notify_all();
+        };
+    }
+
+    Saying Wait(const std::string& name)
+    {
+        std::unique_lock lock(mutex_);
+        ended_.wait(lock, [&] { return endings_.contains(name); });
+        return endings_.at(name);
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    std::map<std::string, Saying> endings_;
+};
+
+// Through the real speech engine with no sound device: a revealed word cuts off the text still
+// being said, V silences it, and the game plays on with one line on standard error for all of it.
+TEST_F(Speech, TheEngineIsCutOffAndSilencedAndComplainsOnce)
+{
+    // Read when the engine opens the sound library, at its first sound in this program.
+    setenv("CANBERRA_DRIVER", "none", 1);
+    SetSpeechHandler(nullptr);
+    StartGame();
+    BeginPlay();
+    std::string longText;
+    for (int i = 0; i < 3000; ++i)
+        longText += "со́рок ";
+    SpeechEndings endings;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(SayMarkedText("кот"), Saying::Unheard);
+    // The pause lets the engine get into the long text; cut off before it began, it ends the same.
+    const auto intoTheText = std::chrono::milliseconds(50);
+
+    SpeakMarkedText(longText, endings.For("cut off by a reveal"));
+    std::this_thread::sleep_for(intoTheText);
+    ClickSlot(0);
+    EXPECT_EQ(endings.Wait("cut off by a reveal"), Saying::CutOff);
+
+    SpeakMarkedText(longText, endings.For("silenced by V"));
+    std::this_thread::sleep_for(intoTheText);
+    QTest::keyClick(game, Qt::Key_V);
+    EXPECT_EQ(endings.Wait("silenced by V"), Saying::CutOff);
+    QTest::keyClick(game, Qt::Key_V);
+    ASSERT_TRUE(SpeechOn());
+
+    ClickSlot(1);
+    EXPECT_EQ(SayMarkedText("вода́"), Saying::Unheard);
+    EXPECT_EQ(SayMarkedText("кот"), Saying::Unheard);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("no sound device"), std::string::npos) << err;
 }
 
 } // namespace

@@ -124,7 +124,7 @@ PhonemeWords Read(const std::string& text)
     return words;
 }
 
-std::string Unmarked(std::string word)
+std::string WithoutStressMarks(std::string word)
 {
     for (std::size_t at; (at = word.find("\u0301")) != std::string::npos;)
         word.erase(at, 2);
@@ -175,7 +175,7 @@ TEST(SpokenForm, BuiltPhonemesAreTheEnginesOwnWhereItStressesRightly)
         const std::vector<bool> marked = MarkedStresses(word);
         if (marked.size() < 2 || std::count(marked.begin(), marked.end(), true) != 1)
             continue;
-        const std::vector<std::string> own = Flat(Read(Unmarked(word)));
+        const std::vector<std::string> own = Flat(Read(WithoutStressMarks(word)));
         if (SpokenStresses(own) != marked)
             continue;
         ++agreeing;

@@ -11,6 +11,7 @@
 #include "words/GlyphCode.h"
 #include "words/GlyphStripTable.h"
 #include "words/WordListFile.h"
+#include "words/SpokenForm.h"
 #include "words/WordListFormat.h"
 
 #include <QDir>
@@ -18,11 +19,14 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -467,11 +471,28 @@ TEST_F(WordsTool, SayPrintsThePhonemesTheGameHandsTheEngine)
     EXPECT_EQ(run.Out, expected);
     EXPECT_TRUE(Holds(run.Err, "\"中\" cannot be shown: word: U+4E2D"));
     EXPECT_TRUE(Holds(run.Err, "\"\" cannot be shown: empty word"));
-    EXPECT_EQ(Tool({"say", "--phonemes", "до́ма", "дома́"}).Status, ExitPassed);
+
+    // The homographs differ only in their stress, on the first vowel and on the second.
+    const ToolRun homographs = Tool({"say", "--phonemes", "до́ма", "дома́"});
+    EXPECT_EQ(homographs.Status, ExitPassed);
+    std::istringstream lines(homographs.Out);
+    for (const auto& [word, vowelsBeforeStress] : {std::pair{"до́ма", 0}, std::pair{"дома́", 1}}) {
+        SCOPED_TRACE(word);
+        std::string line;
+        ASSERT_TRUE(std::getline(lines, line));
+        ASSERT_TRUE(line.starts_with(std::string(word) + "\t")) << line;
+        const std::string phonemes = line.substr(line.find('\t') + 1);
+        ASSERT_EQ(std::count(phonemes.begin(), phonemes.end(), '\''), 1) << phonemes;
+        const std::string beforeStress = phonemes.substr(0, phonemes.find('\''));
+        EXPECT_EQ(std::count_if(beforeStress.begin(), beforeStress.end(),
+                                [](char c) { return IsVowelPhoneme(std::string_view(&c, 1)); }),
+                  vowelsBeforeStress)
+            << phonemes;
+    }
 }
 
 // The built program without speech data stops with status 3 and one line; without a sound device
-// it says the words unheard, with status 0 and at most one line.
+// it says the words unheard, with status 0 and one line for all of them.
 TEST_F(WordsTool, SayWithoutSpeechDataOrSoundDevice)
 {
     QDir().mkpath("empty/espeak-ng-data");
@@ -480,9 +501,13 @@ TEST_F(WordsTool, SayWithoutSpeechDataOrSoundDevice)
         QStringList Arguments;
         QByteArray DataPath;
         int Status;
+        const char* Says;
     } cases[] = {
-        {"no speech data", {"say", "--phonemes", "вода́"}, QDir::currentPath().toUtf8() + "/empty", ExitFileError},
-        {"no sound device here", {"say", "вода́", "со́рок"}, {}, ExitPassed},
+        {"no speech data", {"say", "--phonemes", "вода́"}, QDir::currentPath().toUtf8() + "/empty", ExitFileError,
+         "speech engine"},
+        {"no speech data, saying", {"say", "вода́", "со́рок"}, QDir::currentPath().toUtf8() + "/empty", ExitFileError,
+         "speech engine"},
+        {"no sound device", {"say", "вода́", "со́рок", "кот"}, {}, ExitPassed, "no sound device"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -490,14 +515,15 @@ TEST_F(WordsTool, SayWithoutSpeechDataOrSoundDevice)
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         if (!c.DataPath.isEmpty())
             environment.insert("ESPEAK_DATA_PATH", QString::fromUtf8(c.DataPath));
+        // The sound library finds no such driver, as on a machine without sound.
+        environment.insert("CANBERRA_DRIVER", "none");
         program.setProcessEnvironment(environment);
         program.start(QStringLiteral(WORDS_TOOL), c.Arguments);
         ASSERT_TRUE(program.waitForFinished(60000)) << program.errorString().toStdString();
         EXPECT_EQ(program.exitCode(), c.Status);
         const QByteArray err = program.readAllStandardError();
-        EXPECT_LE(err.count('\n'), 1) << err.toStdString();
-        if (c.Status != ExitPassed)
-            EXPECT_TRUE(Holds(err.toStdString(), "speech engine")) << err.toStdString();
+        EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+        EXPECT_TRUE(Holds(err.toStdString(), c.Says));
     }
 }
 

@@ -416,7 +416,6 @@ int PrintDataDirectory(std::ostream& out, std::ostream& err)
 int SayWords(const SayRequest& request, std::ostream& out, std::ostream& err)
 {
     int status = ExitPassed;
-    bool unheard = false;
     for (const std::string& word : request.Words) {
         std::string glyphs;
         const std::string fault = ConvertWord(word, glyphs);
@@ -427,9 +426,9 @@ int SayWords(const SayRequest& request, std::ostream& out, std::ostream& err)
         }
         // Said as the game says it: from its glyph code, decoded as the board's buttons name it.
         const std::string shown = DecodeGlyphs(glyphs);
-        std::string engineFault;
         if (request.PhonemesOnly) {
             Synthesis synthesis;
+            std::string engineFault;
             if (!SynthesizeMarkedText(shown, false, synthesis, engineFault)) {
                 err << "quillmere-words: " << engineFault << '\n';
                 return ExitFileError;
@@ -437,16 +436,9 @@ int SayWords(const SayRequest& request, std::ostream& out, std::ostream& err)
             out << shown << '\t' << synthesis.Form.Mnemonics << '\n';
             continue;
         }
-        const Saying saying = SayMarkedText(shown, engineFault);
-        if (saying == Saying::NoEngine) {
-            err << "quillmere-words: " << engineFault << '\n';
+        // Like the game, it goes on silently without a sound device; the engine has said why, once.
+        if (SayMarkedText(shown) == Saying::NoEngine)
             return ExitFileError;
-        }
-        // Like the game, it goes on silently without a sound device, and says so once.
-        if (saying == Saying::Unheard && !unheard) {
-            err << "quillmere-words: " << engineFault << '\n';
-            unheard = true;
-        }
     }
     return status;
 }
