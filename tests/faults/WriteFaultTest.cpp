@@ -228,7 +228,8 @@ struct AddFaultCase {
     rlim_t SizeLimit;
     // The message names the file that failed, with the system's reason, and what changed.
     std::vector<std::string> ErrParts;
-    bool SupplyReplaced;
+    // The supply is replaced first, the working list second: 0, 1 or 2 of them stand replaced.
+    std::size_t FilesReplaced;
 };
 void PrintTo(const AddFaultCase& c, std::ostream* out)
 {
@@ -240,35 +241,40 @@ const std::string SupplyFile = std::string("./") + NewWordsList;
 
 const AddFaultCase AddFaultCases[] = {
     { "SecondRenameFails", "EXDEV-rename-at:2", 0,
-        { "Cannot write file \"" + WorkingFile + "\": Invalid cross-device link. Nothing added." }, false },
+        { "Cannot write file \"" + WorkingFile + "\": Invalid cross-device link. Nothing added." }, 0 },
     { "PuttingBackFailsToo", "EXDEV-rename-from:2", 0,
         { "Cannot write file \"" + WorkingFile + "\": Invalid cross-device link; putting back",
             "Cannot write file \"" + SupplyFile + "\": Invalid cross-device link",
-            "\"" + SupplyFile + "\" was written all the same: it holds 4 entries new at its front and the 46 entries "
-                                 "that were to make room at its end, which stand in the working list too. The "
-                                 "working list is as it was." },
-        true },
+            "\"" + SupplyFile + "\" was written all the same: it holds the 4 entries new at its front, and at its "
+                                 "end the 46 entries that were to make room in the working list, which stand there "
+                                 "too. The working list is as it was: the 46 entries meant for it were not added." },
+        1 },
+    // A folder that does not sync stops no rename: both files stand replaced, in step.
     { "FolderSyncFails", "EIO-folder-sync", 0,
         { "Cannot write file \"" + SupplyFile
-                + "\": its folder could not be synced: Input/output error",
-            "was written all the same" },
-        true },
+                + "\": its folder could not be synced: Input/output error; every file was replaced all the same",
+            "The words were added all the same, but a power cut" },
+        2 },
+    // The supply, replaced but not synced, is put back when the working list fails; a put-back
+    // not synced either is put back all the same.
+    { "SecondRenameFailsAndFoldersDoNotSync", "EIO-folder-sync,EXDEV-rename-at:2", 0,
+        { "Cannot write file \"" + WorkingFile + "\": Invalid cross-device link. Nothing added." }, 0 },
     { "ReadOnlySecondFile", "read-only:Quillmere w50.txt", 0,
-        { "Cannot write file \"" + WorkingFile + "\": Permission denied. Nothing added." }, false },
+        { "Cannot write file \"" + WorkingFile + "\": Permission denied. Nothing added." }, 0 },
     { "FolderHoldsNoNewFile", "no-new-file", 0,
         { "Cannot write file \"" + SupplyFile
             + "\": no new file can be made in its folder: Permission denied. Nothing added." },
-        false },
+        0 },
     // Written in place, the second file would be cut short after the first was rewritten.
     { "FolderHoldsNoNewFileAndASizeLimit", "no-new-file", 1000,
         { "Cannot write file \"" + SupplyFile
             + "\": no new file can be made in its folder: Permission denied. Nothing added." },
-        false },
+        0 },
     // The supply, under 1000 bytes, is written whole beside the old one; the working list is not.
     { "FileSizeLimitOnTheSecondFile", "", 1000,
-        { "Cannot write file \"" + WorkingFile + "\": File too large. Nothing added." }, false },
+        { "Cannot write file \"" + WorkingFile + "\": File too large. Nothing added." }, 0 },
     { "DiskFullOnTheSecondFile", "ENOSPC:1000", 0,
-        { "Cannot write file \"" + WorkingFile + "\": No space left on device. Nothing added." }, false },
+        { "Cannot write file \"" + WorkingFile + "\": No space left on device. Nothing added." }, 0 },
 };
 
 class AddFault : public TempDirTest, public testing::WithParamInterface<AddFaultCase> { };
@@ -310,11 +316,14 @@ TEST_P(AddFault, LosesNoEntryOfTheGame)
     }
 
     Files expected = before;
-    EXPECT_EQ(working.Entries, game.Working) << "the working list, replaced last, is never left replaced";
-    if (c.SupplyReplaced) {
-        EXPECT_NE(ReadFile(NewWordsList), before.at(NewWordsList));
-        expected[NewWordsList] = ReadFile(NewWordsList);
+    for (const auto& [rank, name] : { std::pair<std::size_t, const char*> { 1, NewWordsList }, { 2, WorkingList } }) {
+        if (c.FilesReplaced >= rank) {
+            EXPECT_NE(ReadFile(name), before.at(name)) << name << " is replaced";
+            expected[name] = ReadFile(name);
+        }
     }
+    if (c.FilesReplaced < 2)
+        EXPECT_EQ(working.Entries, game.Working) << "the working list, replaced last, is never left half-done";
     EXPECT_EQ(FilesHere(), expected) << "no other file changed, and no save was left behind";
 }
 
@@ -373,6 +382,50 @@ TEST_F(GameWriteFault, LevelStartReportsTheReason)
     ASSERT_EQ(recorder->Messages.size(), 1u);
     EXPECT_EQ(recorder->Messages[0], std::string("Cannot write file \"") + WorkingList + "\": File too large");
     EXPECT_EQ(ReadFile(WorkingList), working);
+}
+
+// The fault that LevelStartUnderFault has the shim inject once the game has started.
+constexpr char LevelStartFault[] = "QUILLMERE_LEVEL_START_FAULT";
+
+// Run by LevelStartUnderFault in a copy of this program with the fault shim preloaded: every entry
+// dealt retires, taking an entry of the supply, and no folder syncs. The supply, replaced but not
+// synced, is put back, so the entries taken from it are not lost; both files stay as they were.
+TEST_F(GameWriteFault, FolderSyncFailingAtLevelStartLosesNoEntry)
+{
+    if (qEnvironmentVariableIsEmpty(LevelStartFault))
+        GTEST_SKIP() << "runs only under the fault shim, started by LevelStartUnderFault";
+    WriteWordList(WordListLines(NumberedEntries(52, "", "20")), WorkingList);
+    WriteWordList(WordListLines(NumberedEntries(10, "s")), NewWordsList);
+    const std::string working = ReadFile(WorkingList);
+    const std::string supply = ReadFile(NewWordsList);
+    FeedRandom({ 0, 1, 2, 3, 4 });
+    // The shim reads its fault at every call.
+    qputenv("QUILLMERE_WRITE_FAULT", qgetenv(LevelStartFault));
+    Application->Guard([this] { game->NewMouseUp(game->New, TMouseButton::mbLeft, 0, 10, 10); });
+    qunsetenv("QUILLMERE_WRITE_FAULT");
+
+    ASSERT_EQ(recorder->Messages.size(), 1u);
+    EXPECT_EQ(recorder->Messages[0],
+        std::string("Cannot write file \"") + NewWordsList + "\": its folder could not be synced: Input/output error");
+    EXPECT_EQ(ReadFile(NewWordsList), supply);
+    EXPECT_EQ(ReadFile(WorkingList), working);
+}
+
+// A level start under a fault the fault shim injects: the test above, run in a copy of this program.
+TEST(LevelStartUnderFault, FolderSyncFails)
+{
+    QProcess program;
+    QProcessEnvironment environment = FaultEnvironment("");
+    environment.insert(LevelStartFault, "EIO-folder-sync");
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QStringLiteral("/proc/self/exe"),
+        { "--gtest_filter=GameWriteFault.FolderSyncFailingAtLevelStartLosesNoEntry" });
+    ASSERT_TRUE(program.waitForFinished(60000)) << program.errorString().toStdString();
+    const std::string output = program.readAll().toStdString();
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
 }
 
 } // namespace

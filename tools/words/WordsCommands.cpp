@@ -161,7 +161,7 @@ int ImportInto(const ImportRequest& request, std::string entryLines, std::size_t
     if (IsNamed(request.List, WorkingList))
         err << "warning: " << Quoted(request.List) << ": " << NeverDealtEntries(total) << " ("
             << EntriesText(NeverDealtCount(total)) << ") "
-            << OneOrMany(static_cast<std::int64_t>(NeverDealtCount(total)), "is", "are")
+            << OneOrMany(NeverDealtCount(total), "is", "are")
             << " never dealt: levels are dealt from entries 1 to "
             << WalkBound << " and " << ShuffleStart + 1 << " only. " << AddNowHint << ".\n";
     return ExitPassed;
@@ -261,8 +261,8 @@ int ImportPack(const ImportRequest& request, std::ostream& out, std::ostream& er
         err << (request.SkipBad ? "skipped " : "") << request.Pack << ":" << bad.Line << ": " << bad.Message << "\n";
     if (!pack.BadEntries.empty() && !request.SkipBad) {
         err << EntriesText(pack.BadEntries.size()) << " cannot be used. Nothing written: mend "
-            << OneOrMany(static_cast<std::int64_t>(pack.BadEntries.size()), "it", "them") << ", or leave "
-            << OneOrMany(static_cast<std::int64_t>(pack.BadEntries.size()), "it", "them") << " out with --skip-bad.\n";
+            << OneOrMany(pack.BadEntries.size(), "it", "them") << ", or leave "
+            << OneOrMany(pack.BadEntries.size(), "it", "them") << " out with --skip-bad.\n";
         return ExitFailed;
     }
     if (entries == 0) {
