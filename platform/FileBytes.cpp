@@ -258,6 +258,10 @@ void SaveFileBytes(const std::string& fileName, const std::string& bytes)
     try {
         pending.emplace(fileName, bytes);
     } catch (const NewFileRefused&) {
+        // A file still to be made has no place to write in: the folder's refusal is the reason.
+        std::error_code error;
+        if (!fs::exists(FinalPath(fileName), error))
+            throw;
         WriteInPlace(fileName, bytes);
         return;
     }

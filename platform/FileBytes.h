@@ -15,7 +15,7 @@ std::string LoadFileBytes(const std::string& fileName);
 // cannot bring the old file back. The new bytes wait beside the file under a name that only a save
 // gives a file (see RemoveCutOffSaves). A symbolic link is followed, and the file it points to is
 // replaced. In a folder where no new file may be made, an existing writable file is written in
-// place instead. Raises FileWriteError carrying the system's reason, FolderSyncError when the file
+// place instead, and a missing one is refused for that reason. Raises FileWriteError carrying the system's reason, FolderSyncError when the file
 // was replaced but its folder could not be synced.
 void SaveFileBytes(const std::string& fileName, const std::string& bytes);
 

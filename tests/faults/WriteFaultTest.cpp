@@ -134,6 +134,22 @@ INSTANTIATE_TEST_SUITE_P(InjectedFaults, WriteFault,
         WriteFaultCase { "NoTemporaryFilePossible", "no-new-file", 3, 0, "", true }),
     [](const testing::TestParamInfo<WriteFaultCase>& info) { return std::string(info.param.Name); });
 
+using NewFileFault = TempDirTest;
+
+// A file still to be made in a folder that holds no new file is refused for that reason, not
+// for the missing file that writing in place would meet.
+TEST_F(NewFileFault, MissingFileInAReadOnlyFolderIsRefusedForTheFolder)
+{
+    WriteFile(Pack, NumberedPack(1, 3));
+
+    const ToolRun run = RunToolWithFault("no-new-file", { "import", Pack, "-o", "list.txt" });
+
+    EXPECT_EQ(run.Status, 3) << run.Err;
+    EXPECT_EQ(run.Err,
+        "quillmere-words: Cannot write file \"list.txt\": no new file can be made in its folder: Permission denied\n");
+    EXPECT_EQ(FilesHere(), (Files { { Pack, NumberedPack(1, 3) } }));
+}
+
 // What a save killed between writing its new file and renaming it leaves: the old file, and the
 // new one under the save's own name.
 Files CutOffSaveLeftovers(const std::string& fileName)
