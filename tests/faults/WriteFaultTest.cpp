@@ -1,5 +1,4 @@
 #include "../words/WordListFixture.h"
-#include "app/GameFolderLock.h"
 #include "app/Unit1.h"
 #include "platform/Application.h"
 #include "platform/FolderLock.h"
@@ -338,8 +337,9 @@ TEST_P(AddFault, LosesNoEntryOfTheGame)
             expected[name] = ReadFile(name);
         }
     }
-    if (c.FilesReplaced < 2)
+    if (c.FilesReplaced < 2) {
         EXPECT_EQ(working.Entries, game.Working) << "the working list, replaced last, is never left half-done";
+    }
     EXPECT_EQ(FilesHere(), expected) << "no other file changed, and no save was left behind";
 }
 

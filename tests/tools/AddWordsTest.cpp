@@ -1,6 +1,5 @@
 #include "../words/WordListFixture.h"
 #include "WordsToolRun.h"
-#include "app/GameFolderLock.h"
 #include "platform/FolderLock.h"
 #include "platform/Random.h"
 #include "platform/RunTime.h"

@@ -1,6 +1,5 @@
 #include "tools/words/WordsCommands.h"
 
-#include "app/GameFolderLock.h"
 #include "platform/FileBytes.h"
 #include "platform/FolderLock.h"
 #include "platform/PlatformError.h"
@@ -13,6 +12,7 @@
 #include "words/EnsureWordFiles.h"
 #include "words/EntryConversion.h"
 #include "words/GameDataDirectory.h"
+#include "words/GameLock.h"
 #include "words/GlyphCode.h"
 #include "words/GlyphStripTable.h"
 #include "words/WordListContents.h"
@@ -85,8 +85,7 @@ constexpr char GameRunning[] = "Quillmere is running in this folder: close it fi
 // while a game runs there: the game rewrites its lists at every level and would undo the change.
 std::unique_ptr<TFolderLock> LockGameFiles(const std::string& directory, std::ostream& err)
 {
-    auto lock = std::make_unique<TFolderLock>(DataFileIn(directory, GameLockName));
-    if (!lock->HeldElsewhere())
+    if (auto lock = TakeGameLock(directory))
         return lock;
     err << GameRunning << "\n";
     return nullptr;
