@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -63,19 +62,13 @@ private:
     int fd_;
 };
 
-// The file a name stands for: a symbolic link is followed, so that the file it points to is
-// replaced and the link stays a link.
+// The file a name stands for: symbolic links are followed, so that the file a link points to is
+// replaced and the link stays a link. A link that points nowhere is replaced itself.
 fs::path FinalPath(const std::string& fileName)
 {
-    fs::path path(fileName);
     std::error_code error;
-    for (int depth = 0; depth < 40 && fs::is_symlink(path, error); ++depth) {
-        const fs::path target = fs::read_symlink(path, error);
-        if (error)
-            break;
-        path = target.is_absolute() ? target : path.parent_path() / target;
-    }
-    return path;
+    fs::path path = fs::weakly_canonical(fileName, error);
+    return error ? fs::path(fileName) : path;
 }
 
 fs::path FolderOf(const fs::path& file)
@@ -307,11 +300,12 @@ void SaveFilesTogether(const std::vector<FileReplacement>& files)
 
 void RemoveCutOffSaves(const std::string& fileName)
 {
-    const QFileInfo file(LocalName(fileName));
-    QDir folder = file.dir();
+    // A save waits beside the file it replaces, which for a symbolic link is the file it points to.
+    const fs::path file = FinalPath(fileName);
+    QDir folder(LocalName(FolderOf(file).string()));
     const QRegularExpression saveName(QRegularExpression::anchoredPattern(
-        "\\." + QRegularExpression::escape(file.fileName()) + QRegularExpression::escape(SaveMark) + "[0-9a-f]{"
-        + QString::number(SaveNameDigits) + "}"));
+        "\\." + QRegularExpression::escape(LocalName(file.filename().string())) + QRegularExpression::escape(SaveMark)
+        + "[0-9a-f]{" + QString::number(SaveNameDigits) + "}"));
     // A leftover that cannot be removed harms nothing, so a failure here does not stop the start.
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
         if (saveName.match(name).hasMatch())

@@ -58,6 +58,7 @@ private:
 // may be made, no file is replaced.
 void SaveFilesTogether(const std::vector<FileReplacement>& files);
 
-// Removes what a save of the file cut off before it was put in place left beside it: a complete
-// new file under the save's own temporary name. Every other file is left alone.
+// Removes what a save of the file cut off before it was put in place left beside it (beside the
+// file a symbolic link points to, where the save writes): a complete new file under the save's own
+// temporary name. Every other file is left alone.
 void RemoveCutOffSaves(const std::string& fileName);

@@ -221,6 +221,36 @@ TEST_F(CutOffSave, NextStartRemovesOnlyWhatASaveLeft)
     EXPECT_EQ(FilesHere(), expected);
 }
 
+// A word list that is a symbolic link is saved beside the file it points to, and that is where the
+// next start looks for what a cut-off save left.
+TEST_F(CutOffSave, OfALinkedFileIsRemovedBesideItsTarget)
+{
+    std::filesystem::create_directory("elsewhere");
+    const std::string target = "elsewhere/supply.txt";
+    ImportedList(NumberedPack(1, 3), target);
+    std::filesystem::create_symlink(target, NewWordsList);
+    WriteFile(Pack, NumberedPack(100, 3));
+    const ToolRun run = RunToolWithFault("cut-before-rename", { "import", Pack, "-o", NewWordsList });
+    ASSERT_EQ(run.Exit, QProcess::CrashExit);
+    std::filesystem::remove(GameLockName);
+    std::vector<std::string> leftovers;
+    for (const auto& entry : std::filesystem::directory_iterator("elsewhere"))
+        leftovers.push_back(entry.path().filename().string());
+    ASSERT_EQ(leftovers.size(), 2u) << "the list and the save the tool was killed in";
+    const std::string player = "elsewhere/.supply.txt.quillmere-save-backup";
+    WriteFile(player, "the player's");
+
+    {
+        TForm1 form;
+    }
+
+    EXPECT_TRUE(std::filesystem::is_symlink(NewWordsList));
+    std::set<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator("elsewhere"))
+        left.insert(entry.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string> { "supply.txt", ".supply.txt.quillmere-save-backup" }));
+}
+
 // The game's files before an addition under a fault: a working list of 52 entries and a supply of
 // 2, and a word file of 50 new entries, so that add --now replaces both lists.
 struct GameFiles {
