@@ -4,6 +4,8 @@
  *   ENOSPC:<bytes>  regular files take at most <bytes> bytes, then writes fail with ENOSPC
  *   EIO-sync        fdatasync fails with EIO
  *   EIO-folder-sync fsync of a folder fails with EIO
+ *   EIO-folder-sync-at:<n>  the n-th fsync of a folder since this fault was chosen, counted
+ *                   from 1, fails with EIO
  *   EXDEV-rename    rename fails with EXDEV
  *   EXDEV-rename-at:<n>    the n-th rename of the process, counted from 1, fails with EXDEV
  *   EXDEV-rename-from:<n>  the n-th rename and every later one fail with EXDEV
@@ -107,11 +109,17 @@ int fdatasync(int fd)
 
 int fsync(int fd)
 {
+    static int folder_syncs = 0;
     int (*real)(int) = next("fsync");
     struct stat status;
-    if (is_fault("EIO-folder-sync") && fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
-        errno = EIO;
-        return -1;
+    if (fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+        const char* failing = fault_value("EIO-folder-sync-at");
+        if (failing != NULL)
+            ++folder_syncs;
+        if (is_fault("EIO-folder-sync") || (failing != NULL && folder_syncs == atoi(failing))) {
+            errno = EIO;
+            return -1;
+        }
     }
     return real(fd);
 }

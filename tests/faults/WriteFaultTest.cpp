@@ -8,11 +8,13 @@
 #include "support/GameTest.h"
 #include "tools/words/WordsTool.h"
 #include "windows/ScoreLog.h"
+#include "words/Dealing.h"
 #include "words/WordListFile.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -433,45 +435,93 @@ TEST_F(GameWriteFault, LevelStartReportsTheReason)
 // The fault that LevelStartUnderFault has the shim inject once the game has started.
 constexpr char LevelStartFault[] = "QUILLMERE_LEVEL_START_FAULT";
 
-// Run by LevelStartUnderFault in a copy of this program with the fault shim preloaded: every entry
-// dealt retires, taking an entry of the supply, and no folder syncs. The supply, replaced but not
-// synced, is put back, so the entries taken from it are not lost; both files stay as they were.
-TEST_F(GameWriteFault, FolderSyncFailingAtLevelStartLosesNoEntry)
+struct LevelStartFaultCase {
+    const char* Name;
+    const char* Fault;
+    const char* FailedFile;
+    // The supply is written first, then the working list.
+    bool Replaced;
+};
+void PrintTo(const LevelStartFaultCase& c, std::ostream* out)
 {
-    if (qEnvironmentVariableIsEmpty(LevelStartFault))
+    *out << c.Name;
+}
+
+const LevelStartFaultCase LevelStartFaultCases[] = {
+    // The supply, replaced but not synced, is put back (a put-back not synced either counts as
+    // put back), so the entries taken from it are not lost.
+    { "NoFolderSyncs", "EIO-folder-sync", NewWordsList, false },
+    // The working list, replaced but not synced, stands in step with the supply: putting the
+    // supply back would deal the entries taken from it twice.
+    { "WorkingListFolderSyncFails", "EIO-folder-sync-at:2", WorkingList, true },
+};
+
+class GameWriteFaultInChild : public GameTest, public testing::WithParamInterface<LevelStartFaultCase> { };
+
+// Run by LevelStartUnderFault in a copy of this program with the fault shim preloaded: every entry
+// dealt retires, taking an entry of the supply, and a folder does not sync. The level is not
+// played, the message names the file, and each file is wholly old or wholly new, both in step.
+TEST_P(GameWriteFaultInChild, LevelStartLosesNoEntry)
+{
+    const LevelStartFaultCase& c = GetParam();
+    if (qgetenv(LevelStartFault) != c.Fault)
         GTEST_SKIP() << "runs only under the fault shim, started by LevelStartUnderFault";
-    WriteWordList(WordListLines(NumberedEntries(52, "", "20")), WorkingList);
-    WriteWordList(WordListLines(NumberedEntries(10, "s")), NewWordsList);
-    const std::string working = ReadFile(WorkingList);
-    const std::string supply = ReadFile(NewWordsList);
+    const std::vector<Entry> working = NumberedEntries(52, "", "20");
+    const std::vector<Entry> supply = NumberedEntries(10, "s");
+    WriteWordList(WordListLines(working), WorkingList);
+    WriteWordList(WordListLines(supply), NewWordsList);
+    const std::string workingBytes = ReadFile(WorkingList);
+    const std::string supplyBytes = ReadFile(NewWordsList);
     FeedRandom({ 0, 1, 2, 3, 4 });
     // The shim reads its fault at every call.
-    qputenv("QUILLMERE_WRITE_FAULT", qgetenv(LevelStartFault));
+    qputenv("QUILLMERE_WRITE_FAULT", c.Fault);
     Application->Guard([this] { game->NewMouseUp(game->New, TMouseButton::mbLeft, 0, 10, 10); });
     qunsetenv("QUILLMERE_WRITE_FAULT");
 
     ASSERT_EQ(recorder->Messages.size(), 1u);
     EXPECT_EQ(recorder->Messages[0],
-        std::string("Cannot write file \"") + NewWordsList + "\": its folder could not be synced: Input/output error");
-    EXPECT_EQ(ReadFile(NewWordsList), supply);
-    EXPECT_EQ(ReadFile(WorkingList), working);
+        std::string("Cannot write file \"") + c.FailedFile + "\": its folder could not be synced: Input/output error");
+    if (!c.Replaced) {
+        EXPECT_EQ(ReadFile(NewWordsList), supplyBytes);
+        EXPECT_EQ(ReadFile(WorkingList), workingBytes);
+        return;
+    }
+    const WordListContent newWorking = LoadWordList(WorkingList);
+    const WordListContent newSupply = LoadWordList(NewWordsList);
+    EXPECT_TRUE(newWorking.PassesTests && newSupply.PassesTests);
+    const std::vector<Entry> left(supply.begin() + RowsDealt, supply.end());
+    EXPECT_EQ(newSupply.Entries, left) << "the dealt rows took the first entries of the supply";
+    for (const Entry& taken : std::vector<Entry>(supply.begin(), supply.begin() + RowsDealt))
+        EXPECT_EQ(std::count_if(newWorking.Entries.begin(), newWorking.Entries.end(),
+                      [&taken](const Entry& entry) { return entry.Word == taken.Word; }),
+            1)
+            << taken.Word << " stands once, in the working list";
 }
 
+INSTANTIATE_TEST_SUITE_P(InjectedFaults, GameWriteFaultInChild, testing::ValuesIn(LevelStartFaultCases),
+    [](const testing::TestParamInfo<LevelStartFaultCase>& info) { return std::string(info.param.Name); });
+
+class LevelStartUnderFault : public testing::TestWithParam<LevelStartFaultCase> { };
+
 // A level start under a fault the fault shim injects: the test above, run in a copy of this program.
-TEST(LevelStartUnderFault, FolderSyncFails)
+TEST_P(LevelStartUnderFault, LosesNoEntry)
 {
+    const LevelStartFaultCase& c = GetParam();
     QProcess program;
     QProcessEnvironment environment = FaultEnvironment("");
-    environment.insert(LevelStartFault, "EIO-folder-sync");
+    environment.insert(LevelStartFault, c.Fault);
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(QStringLiteral("/proc/self/exe"),
-        { "--gtest_filter=GameWriteFault.FolderSyncFailingAtLevelStartLosesNoEntry" });
+        { QString("--gtest_filter=InjectedFaults/GameWriteFaultInChild.LevelStartLosesNoEntry/") + c.Name });
     ASSERT_TRUE(program.waitForFinished(60000)) << program.errorString().toStdString();
     const std::string output = program.readAll().toStdString();
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0) << output;
     EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
 }
+
+INSTANTIATE_TEST_SUITE_P(InjectedFaults, LevelStartUnderFault, testing::ValuesIn(LevelStartFaultCases),
+    [](const testing::TestParamInfo<LevelStartFaultCase>& info) { return std::string(info.param.Name); });
 
 } // namespace
