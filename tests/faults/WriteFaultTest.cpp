@@ -11,6 +11,7 @@
 #include "words/Dealing.h"
 #include "words/WordListFile.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -512,7 +513,7 @@ TEST_P(LevelStartUnderFault, LosesNoEntry)
     environment.insert(LevelStartFault, c.Fault);
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::MergedChannels);
-    program.start(QStringLiteral("/proc/self/exe"),
+    program.start(QCoreApplication::applicationFilePath(),
         { QString("--gtest_filter=InjectedFaults/GameWriteFaultInChild.LevelStartLosesNoEntry/") + c.Name });
     ASSERT_TRUE(program.waitForFinished(60000)) << program.errorString().toStdString();
     const std::string output = program.readAll().toStdString();
