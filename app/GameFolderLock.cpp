@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/Form.h"
 #include "platform/RaiseRequests.h"
+#include "words/GameLock.h"
 
 #include <iostream>
 
@@ -12,8 +13,7 @@ constexpr char AlreadyRunning[] = "Quillmere is already running in this folder";
 
 std::unique_ptr<TFolderLock> LockGameFolder()
 {
-    auto lock = std::make_unique<TFolderLock>(GameLockName);
-    if (!lock->HeldElsewhere())
+    if (auto lock = TakeGameLock({}))
         return lock;
     if (AskRunningCopyToRaise()) {
         std::cerr << AlreadyRunning << ": its window is brought to the front\n";

@@ -5,9 +5,6 @@
 
 #include <memory>
 
-// Held while a game runs in the folder, or while the word tool changes the game's files there.
-inline constexpr char GameLockName[] = "Quillmere.lock";
-
 // Takes the lock of the game files in the current directory, to hold until the program ends.
 // When another game holds it, asks that game to bring its window to the front, or, when it
 // cannot be reached, tells the player that it runs; then returns nothing: the program must end

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -63,19 +62,13 @@ private:
     int fd_;
 };
 
-// The file a name stands for: a symbolic link is followed, so that the file it points to is
-// replaced and the link stays a link.
+// The file a name stands for: symbolic links are followed, so that the file a link points to is
+// replaced and the link stays a link. A link that points nowhere is replaced itself.
 fs::path FinalPath(const std::string& fileName)
 {
-    fs::path path(fileName);
     std::error_code error;
-    for (int depth = 0; depth < 40 && fs::is_symlink(path, error); ++depth) {
-        const fs::path target = fs::read_symlink(path, error);
-        if (error)
-            break;
-        path = target.is_absolute() ? target : path.parent_path() / target;
-    }
-    return path;
+    fs::path path = fs::weakly_canonical(fileName, error);
+    return error ? fs::path(fileName) : path;
 }
 
 fs::path FolderOf(const fs::path& file)
@@ -163,8 +156,8 @@ public:
     }
     PendingReplacement(PendingReplacement&&) = delete;
 
-    // Puts the new text in the file's place, then syncs the folder. Raises FileWriteError; when
-    // only the sync failed, the file is replaced all the same (Replaced()).
+    // Puts the new text in the file's place, then syncs the folder. Raises FileWriteError, and
+    // FolderSyncError when only the sync failed.
     void Replace()
     {
         if (std::rename(saveName_.c_str(), file_.c_str()) != 0)
@@ -173,16 +166,14 @@ public:
         SyncFolderOf(fileName_, file_);
     }
 
-    bool Replaced() const { return replaced_; }
-
-    // Raises FileWriteError, naming the file whose renaming or removal the folder did not take to
+    // Raises FolderSyncError, naming the file whose renaming or removal the folder did not take to
     // the disk.
     static void SyncFolderOf(const std::string& fileName, const fs::path& file)
     {
         Descriptor folder(::open(FolderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         // A file system that cannot sync a folder (EINVAL) offers nothing more to wait for.
         if (folder.Get() < 0 || (::fsync(folder.Get()) != 0 && errno != EINVAL))
-            throw FileWriteError(fileName, "its folder could not be synced: " + SystemReason(errno));
+            throw FolderSyncError(fileName, "its folder could not be synced: " + SystemReason(errno));
     }
 
 private:
@@ -221,12 +212,16 @@ void PutBack(const std::string& fileName, const std::optional<std::string>& oldB
 } // namespace
 
 PartlySavedError::PartlySavedError(const FileWriteError& failure, std::size_t stillReplaced,
-                                   const std::optional<FileWriteError>& putBackFailure)
-    : PlatformError(std::string(failure.what())
-                    + (putBackFailure ? std::string("; putting back what was replaced before failed too: ")
-                                            + putBackFailure->what()
-                                      : std::string()))
+                                   const FileWriteError& putBackFailure)
+    : PlatformError(std::string(failure.what()) + "; putting back what was replaced before failed too: "
+                    + putBackFailure.what())
     , stillReplaced_(stillReplaced)
+{
+}
+
+PartlySavedError::PartlySavedError(const FolderSyncError& failure, std::size_t files)
+    : PlatformError(std::string(failure.what()) + "; every file was replaced all the same, but is not yet sure to be on the disk")
+    , stillReplaced_(files)
 {
 }
 
@@ -256,6 +251,10 @@ void SaveFileBytes(const std::string& fileName, const std::string& bytes)
     try {
         pending.emplace(fileName, bytes);
     } catch (const NewFileRefused&) {
+        // A file still to be made has no place to write in: the folder's refusal is the reason.
+        std::error_code error;
+        if (!fs::exists(FinalPath(fileName), error))
+            throw;
         WriteInPlace(fileName, bytes);
         return;
     }
@@ -273,17 +272,21 @@ void SaveFilesTogether(const std::vector<FileReplacement>& files)
         const std::string& fileName = files[i].FileName;
         oldBytes.push_back(QFile::exists(LocalName(fileName)) ? std::optional(LoadFileBytes(fileName)) : std::nullopt);
     }
+    // A folder that would not sync leaves its file replaced all the same, and putting it back
+    // would need the same sync: the other files are replaced too, so that all stand in step.
+    std::optional<FolderSyncError> unsynced;
     for (std::size_t i = 0; i < files.size(); ++i) {
         try {
             pending[i]->Replace();
+        } catch (const FolderSyncError& failure) {
+            if (!unsynced)
+                unsynced = failure;
         } catch (const FileWriteError& failure) {
-            // Only the folder would not sync: putting back would need the same sync, and the
-            // files replaced so far are a state the caller's order allows.
-            if (pending[i]->Replaced())
-                throw PartlySavedError(failure, i + 1, std::nullopt);
             for (std::size_t j = i; j-- > 0;) {
                 try {
                     PutBack(files[j].FileName, oldBytes[j]);
+                } catch (const FolderSyncError&) {
+                    // Put back, only not yet sure to be on the disk.
                 } catch (const FileWriteError& putBackFailure) {
                     throw PartlySavedError(failure, j + 1, putBackFailure);
                 }
@@ -291,15 +294,18 @@ void SaveFilesTogether(const std::vector<FileReplacement>& files)
             throw;
         }
     }
+    if (unsynced)
+        throw PartlySavedError(*unsynced, files.size());
 }
 
 void RemoveCutOffSaves(const std::string& fileName)
 {
-    const QFileInfo file(LocalName(fileName));
-    QDir folder = file.dir();
+    // A save waits beside the file it replaces, which for a symbolic link is the file it points to.
+    const fs::path file = FinalPath(fileName);
+    QDir folder(LocalName(FolderOf(file).string()));
     const QRegularExpression saveName(QRegularExpression::anchoredPattern(
-        "\\." + QRegularExpression::escape(file.fileName()) + QRegularExpression::escape(SaveMark) + "[0-9a-f]{"
-        + QString::number(SaveNameDigits) + "}"));
+        "\\." + QRegularExpression::escape(LocalName(file.filename().string())) + QRegularExpression::escape(SaveMark)
+        + "[0-9a-f]{" + QString::number(SaveNameDigits) + "}"));
     // A leftover that cannot be removed harms nothing, so a failure here does not stop the start.
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
         if (saveName.match(name).hasMatch())

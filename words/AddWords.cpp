@@ -70,7 +70,8 @@ FileReplacement ListFile(const std::string& fileName, const std::vector<std::str
 }
 
 // What an addition whose files were left partly replaced changed: the supply, replaced first,
-// holds what it gained, and the working list, when replaced too, its new entries.
+// holds what it gained; the working list, when replaced too, its new entries. When it was not, the
+// entries meant for it are in neither list.
 std::string PartlyAddedText(const AddedWords& added, std::size_t replaced, std::size_t files,
                             const std::string& supplyName)
 {
@@ -78,11 +79,12 @@ std::string PartlyAddedText(const AddedWords& added, std::size_t replaced, std::
         return "The words were added all the same, but a power cut before the disk has them may still undo that.";
     std::string text = "\"" + supplyName + "\" was written all the same: it holds ";
     if (added.ToSupplyFront > 0)
-        text += EntriesText(added.ToSupplyFront) + " new at its front and ";
-    const auto moved = static_cast<std::int64_t>(added.MovedToSupply);
-    text += "the " + EntriesText(added.MovedToSupply) + " " + OneOrMany(moved, "that was", "that were")
-            + " to make room at its end, " + OneOrMany(moved, "which stands", "which stand")
-            + " in the working list too. The working list is as it was.";
+        text += "the " + EntriesText(added.ToSupplyFront) + " new at its front, and ";
+    const std::size_t moved = added.MovedToSupply;
+    text += "at its end the " + EntriesText(moved) + " " + OneOrMany(moved, "that was", "that were")
+            + " to make room in the working list, " + OneOrMany(moved, "which stands", "which stand")
+            + " there too. The working list is as it was: the " + EntriesText(added.ToDealtPositions)
+            + " meant for it " + OneOrMany(added.ToDealtPositions, "was", "were") + " not added.";
     return text;
 }
 
@@ -132,8 +134,7 @@ PlacedEntries PlaceEntries(std::vector<PackEntry> working, std::vector<PackEntry
         for (const std::size_t position : PositionsByChanceOfDeal()) {
             if (next == fresh.end())
                 break;
-            if (position < working.size())
-                madeRoom.emplace_back(position, std::exchange(working[position], *next++));
+            madeRoom.emplace_back(position, std::exchange(working[position], *next++));
         }
         placed.Added.ToDealtPositions = madeRoom.size();
         placed.Added.ToSupplyFront = static_cast<std::size_t>(fresh.end() - next);
@@ -202,9 +203,6 @@ std::string DescribeEntry(const PackEntry& entry)
 std::vector<std::string> DescribeAdded(const AddedWords& added)
 {
     std::vector<std::string> lines;
-    const auto byCount = [](std::size_t count, const char* one, const char* many) {
-        return OneOrMany(static_cast<std::int64_t>(count), one, many);
-    };
     if (added.ToDealtPositions > 0) {
         const std::size_t count = added.ToDealtPositions;
         const double mean = MeanDealtFromLikeliest(count);
@@ -213,16 +211,16 @@ std::vector<std::string> DescribeAdded(const AddedWords& added)
             std::snprintf(shown, sizeof shown, "it with a chance of %.0f%%", 100 * mean);
         else
             std::snprintf(shown, sizeof shown, "%.1f of them on average", mean);
-        lines.push_back(EntriesText(count) + " added to the working list, where " + byCount(count, "it is", "they are")
+        lines.push_back(EntriesText(count) + " added to the working list, where " + OneOrMany(count, "it is", "they are")
                         + " played from the next levels on: the very next level shows " + shown + ".");
     }
     if (added.MovedToSupply > 0)
-        lines.push_back("The " + EntriesText(added.MovedToSupply) + " " + byCount(added.MovedToSupply, "it", "they")
+        lines.push_back("The " + EntriesText(added.MovedToSupply) + " " + OneOrMany(added.MovedToSupply, "it", "they")
                         + " took the place of moved to the end of the new words, with "
-                        + byCount(added.MovedToSupply, "its seen-count", "their seen-counts") + ".");
+                        + OneOrMany(added.MovedToSupply, "its seen-count", "their seen-counts") + ".");
     if (added.ToSupplyFront > 0)
         lines.push_back(EntriesText(added.ToSupplyFront) + " added to the front of the new words: "
-                        + byCount(added.ToSupplyFront, "it comes", "they come") + " next when a word retires.");
+                        + OneOrMany(added.ToSupplyFront, "it comes", "they come") + " next when a word retires.");
     if (added.ToSupplyEnd > 0)
         lines.push_back(EntriesText(added.ToSupplyEnd)
                         + " added to the end of the new words: each enters play when a word of the working list "

@@ -57,8 +57,9 @@ struct PlacedEntries {
     AddedWords Added;
 };
 
-// Puts the fresh entries into the two lists' entries. Nothing of either list is lost: an entry
-// that makes room in the working list keeps its seen-count at the end of the supply.
+// Puts the fresh entries into the two lists' entries; the working list holds LeastWorkingEntries or
+// more, as a weighed offer without Faults does. Nothing of either list is lost: an entry that makes
+// room in the working list keeps its seen-count at the end of the supply.
 PlacedEntries PlaceEntries(std::vector<PackEntry> working, std::vector<PackEntry> supply,
                            const std::vector<PackEntry>& fresh, AddPlacement placement);
 

@@ -1,16 +1,16 @@
 #include "words/CountText.h"
 
-const char* OneOrMany(std::int64_t count, const char* one, const char* many)
+const char* OneOrMany(std::size_t count, const char* one, const char* many)
 {
     return count == 1 ? one : many;
 }
 
-std::string CountText(std::int64_t count, const std::string& one, const std::string& many)
+std::string CountText(std::size_t count, const std::string& one, const std::string& many)
 {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
+    return std::to_string(count) + " " + OneOrMany(count, one.c_str(), many.c_str());
 }
 
 std::string EntriesText(std::size_t count)
 {
-    return CountText(static_cast<std::int64_t>(count), "entry", "entries");
+    return CountText(count, "entry", "entries");
 }

@@ -1,6 +1,7 @@
 #include "app/PairTable.h"
 #include "app/Unit1.h"
 
+#include "platform/FileBytes.h"
 #include "platform/PlatformError.h"
 #include "platform/RunTime.h"
 #include "words/CountText.h"
@@ -33,7 +34,7 @@ void TForm1::DealWords()
     VerifyWordList(list, WorkingList);
     const int entries = (list.Count() - 3) / 3;
     if (entries < LeastWorkingEntries)
-        throw DataFileError(WorkingList, "it holds " + CountText(entries, "entry", "entries")
+        throw DataFileError(WorkingList, "it holds " + EntriesText(static_cast<std::size_t>(entries))
                                              + "; a level is dealt from at least " + IntToStr(LeastWorkingEntries)
                                              + ".");
     const auto shuffledFrom = ShuffleEntries(list);
@@ -51,11 +52,19 @@ void TForm1::DealWords()
             RetireEntry(list, row, supply);
     }
 
-    // The supply goes first: should the working list then fail, the supply is put back, so the
+    // The supply goes first: should it or the working list fail, the supply is put back, so the
     // taken entries are never missing from both files.
-    supply.Write();
+    try {
+        supply.Write();
+    } catch (const PlatformError&) {
+        supply.Restore();
+        throw;
+    }
     try {
         WriteWordList(list, WorkingList);
+    } catch (const FolderSyncError&) {
+        // Replaced, only not yet sure to be on the disk: it stands in step with the supply.
+        throw;
     } catch (const PlatformError&) {
         supply.Restore();
         throw;

@@ -48,8 +48,14 @@ void PendingSupply::Write()
     if (taken_ == 0)
         return;
     lines_->DeleteRange(EntryLine(0), 3 * taken_);
-    replacedBytes_ = LoadFileBytes(NewWordsList);
-    WriteWordList(*lines_, NewWordsList);
+    std::string oldBytes = LoadFileBytes(NewWordsList);
+    try {
+        WriteWordList(*lines_, NewWordsList);
+    } catch (const FolderSyncError&) {
+        replacedBytes_ = std::move(oldBytes);
+        throw;
+    }
+    replacedBytes_ = std::move(oldBytes);
 }
 
 void PendingSupply::Restore() const
@@ -58,6 +64,9 @@ void PendingSupply::Restore() const
         return;
     try {
         SaveFileBytes(NewWordsList, *replacedBytes_);
+    } catch (const FolderSyncError&) {
+        // Put back, only not yet sure to be on the disk: the failure that called for it is the one
+        // to report.
     } catch (const FileWriteError& error) {
         throw FileWriteError(
             NewWordsList, "the entries taken from it for the level could not be put back: " + error.Reason());

@@ -64,7 +64,8 @@ public:
 
     // Writes the supply back when an entry was taken from it.
     void Write();
-    // Puts back the file that Write() replaced, byte for byte.
+    // Puts back the file that Write() replaced, byte for byte, even when Write() raised
+    // FolderSyncError; nothing when Write() replaced nothing.
     void Restore() const;
 
 private:

@@ -12,7 +12,7 @@ std::optional<WordListContents> WordListContentsOf(const TStringList& list, cons
                                                    std::string& fault)
 {
     if (list.Count() < 4) {
-        fault = "\"" + fileName + "\" is not a word list: it holds " + CountText(list.Count(), "line", "lines")
+        fault = "\"" + fileName + "\" is not a word list: it holds " + CountText(static_cast<std::size_t>(list.Count()), "line", "lines")
                 + ", too few for the three notice lines and a check line.";
         return std::nullopt;
     }
@@ -40,8 +40,8 @@ std::vector<std::string> TestFaults(const WordListContents& contents)
 
 std::string LooseLinesText(const WordListContents& contents)
 {
-    return "last " + CountText(static_cast<std::int64_t>(contents.LooseLines), "line", "lines")
-           + " above the check line " + OneOrMany(static_cast<std::int64_t>(contents.LooseLines), "is", "are")
+    return "last " + CountText(contents.LooseLines, "line", "lines")
+           + " above the check line " + OneOrMany(contents.LooseLines, "is", "are")
            + " not a whole entry";
 }
 

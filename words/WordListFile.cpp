@@ -20,7 +20,7 @@ TStringList ReadWordList(const std::string& fileName)
 void VerifyWordList(TStringList& list, const std::string& fileName)
 {
     if (list.Count() < 4)
-        throw DataFileError(fileName, "it holds " + CountText(list.Count(), "line", "lines")
+        throw DataFileError(fileName, "it holds " + CountText(static_cast<std::size_t>(list.Count()), "line", "lines")
                                           + ", too few for the three notice lines and a check line.");
     const std::string checkLine = list.Strings(list.Count() - 1);
     list.Delete(list.Count() - 1);

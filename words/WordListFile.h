@@ -7,6 +7,8 @@
 // The two word list files, opened by bare name in the current directory.
 inline constexpr char WorkingList[] = "Quillmere w50.txt";
 inline constexpr char NewWordsList[] = "Quillmere new.txt";
+// Held while a game runs in the folder, or while the word tool changes the game's files there.
+inline constexpr char GameLockName[] = "Quillmere.lock";
 
 // All lines of the file, check line last. Raises FileOpenError when it cannot be read.
 TStringList ReadWordList(const std::string& fileName);

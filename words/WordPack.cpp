@@ -53,7 +53,7 @@ std::string MissingColumn(const PackRecord& record, const ChosenColumns& columns
     for (const Role& role : roles) {
         if (role.Column && static_cast<std::size_t>(*role.Column) > record.Fields.size()) {
             const std::size_t found = record.Fields.size();
-            return "too few fields: " + CountText(static_cast<std::int64_t>(found), "field", "fields")
+            return "too few fields: " + CountText(found, "field", "fields")
                    + " found, but the " + role.Name + " is taken from column " + std::to_string(*role.Column);
         }
     }

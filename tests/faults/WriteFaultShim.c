@@ -1,9 +1,11 @@
 /* Preloaded into a program under test, this library makes the system calls of a file replace fail
  * the way a full disk, a failing device, a foreign mount or a read-only folder does. The variable
- * QUILLMERE_WRITE_FAULT chooses the fault:
+ * QUILLMERE_WRITE_FAULT chooses the fault, or several joined by commas:
  *   ENOSPC:<bytes>  regular files take at most <bytes> bytes, then writes fail with ENOSPC
  *   EIO-sync        fdatasync fails with EIO
  *   EIO-folder-sync fsync of a folder fails with EIO
+ *   EIO-folder-sync-at:<n>  the n-th fsync of a folder since this fault was chosen, counted
+ *                   from 1, fails with EIO
  *   EXDEV-rename    rename fails with EXDEV
  *   EXDEV-rename-at:<n>    the n-th rename of the process, counted from 1, fails with EXDEV
  *   EXDEV-rename-from:<n>  the n-th rename and every later one fail with EXDEV
@@ -32,13 +34,30 @@ static const char* fault(void)
     return value ? value : "";
 }
 
-static int is_fault(const char* name) { return strcmp(fault(), name) == 0; }
-
-/* The value after "<name>:", or NULL when another fault is chosen. */
-static const char* fault_value(const char* name)
+/* The chosen fault that starts with the name followed by `after` or by the end of the fault, or
+ * NULL. */
+static const char* find_fault(const char* name, char after)
 {
     const size_t length = strlen(name);
-    return strncmp(fault(), name, length) == 0 && fault()[length] == ':' ? fault() + length + 1 : NULL;
+    for (const char* chosen = fault(); *chosen != '\0';) {
+        const char* end = strchr(chosen, ',');
+        if (end == NULL)
+            end = chosen + strlen(chosen);
+        if (strncmp(chosen, name, length) == 0
+            && (chosen[length] == after || (after == '\0' && chosen + length == end)))
+            return chosen;
+        chosen = *end == ',' ? end + 1 : end;
+    }
+    return NULL;
+}
+
+static int is_fault(const char* name) { return find_fault(name, '\0') != NULL; }
+
+/* The value after "<name>:", or NULL when that fault is not chosen. */
+static const char* fault_value(const char* name)
+{
+    const char* chosen = find_fault(name, ':');
+    return chosen != NULL ? chosen + strlen(name) + 1 : NULL;
 }
 
 static void* next(const char* name) { return dlsym(RTLD_NEXT, name); }
@@ -55,7 +74,9 @@ static int is_read_only(const char* path)
     if (name == NULL)
         return 0;
     const char* slash = strrchr(path, '/');
-    return strcmp(slash ? slash + 1 : path, name) == 0;
+    const char* base = slash ? slash + 1 : path;
+    const size_t length = strcspn(name, ",");
+    return strncmp(base, name, length) == 0 && base[length] == '\0';
 }
 
 ssize_t write(int fd, const void* buffer, size_t count)
@@ -88,11 +109,17 @@ int fdatasync(int fd)
 
 int fsync(int fd)
 {
+    static int folder_syncs = 0;
     int (*real)(int) = next("fsync");
     struct stat status;
-    if (is_fault("EIO-folder-sync") && fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
-        errno = EIO;
-        return -1;
+    if (fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+        const char* failing = fault_value("EIO-folder-sync-at");
+        if (failing != NULL)
+            ++folder_syncs;
+        if (is_fault("EIO-folder-sync") || (failing != NULL && folder_syncs == atoi(failing))) {
+            errno = EIO;
+            return -1;
+        }
     }
     return real(fd);
 }

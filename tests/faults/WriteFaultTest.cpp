@@ -1,5 +1,4 @@
 #include "../words/WordListFixture.h"
-#include "app/GameFolderLock.h"
 #include "app/Unit1.h"
 #include "platform/Application.h"
 #include "platform/FolderLock.h"
@@ -9,11 +8,14 @@
 #include "support/GameTest.h"
 #include "tools/words/WordsTool.h"
 #include "windows/ScoreLog.h"
+#include "words/Dealing.h"
 #include "words/WordListFile.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -134,6 +136,22 @@ INSTANTIATE_TEST_SUITE_P(InjectedFaults, WriteFault,
         WriteFaultCase { "NoTemporaryFilePossible", "no-new-file", 3, 0, "", true }),
     [](const testing::TestParamInfo<WriteFaultCase>& info) { return std::string(info.param.Name); });
 
+using NewFileFault = TempDirTest;
+
+// A file still to be made in a folder that holds no new file is refused for that reason, not
+// for the missing file that writing in place would meet.
+TEST_F(NewFileFault, MissingFileInAReadOnlyFolderIsRefusedForTheFolder)
+{
+    WriteFile(Pack, NumberedPack(1, 3));
+
+    const ToolRun run = RunToolWithFault("no-new-file", { "import", Pack, "-o", "list.txt" });
+
+    EXPECT_EQ(run.Status, 3) << run.Err;
+    EXPECT_EQ(run.Err,
+        "quillmere-words: Cannot write file \"list.txt\": no new file can be made in its folder: Permission denied\n");
+    EXPECT_EQ(FilesHere(), (Files { { Pack, NumberedPack(1, 3) } }));
+}
+
 // What a save killed between writing its new file and renaming it leaves: the old file, and the
 // new one under the save's own name.
 Files CutOffSaveLeftovers(const std::string& fileName)
@@ -206,6 +224,36 @@ TEST_F(CutOffSave, NextStartRemovesOnlyWhatASaveLeft)
     EXPECT_EQ(FilesHere(), expected);
 }
 
+// A word list that is a symbolic link is saved beside the file it points to, and that is where the
+// next start looks for what a cut-off save left.
+TEST_F(CutOffSave, OfALinkedFileIsRemovedBesideItsTarget)
+{
+    std::filesystem::create_directory("elsewhere");
+    const std::string target = "elsewhere/supply.txt";
+    ImportedList(NumberedPack(1, 3), target);
+    std::filesystem::create_symlink(target, NewWordsList);
+    WriteFile(Pack, NumberedPack(100, 3));
+    const ToolRun run = RunToolWithFault("cut-before-rename", { "import", Pack, "-o", NewWordsList });
+    ASSERT_EQ(run.Exit, QProcess::CrashExit);
+    std::filesystem::remove(GameLockName);
+    std::vector<std::string> leftovers;
+    for (const auto& entry : std::filesystem::directory_iterator("elsewhere"))
+        leftovers.push_back(entry.path().filename().string());
+    ASSERT_EQ(leftovers.size(), 2u) << "the list and the save the tool was killed in";
+    const std::string player = "elsewhere/.supply.txt.quillmere-save-backup";
+    WriteFile(player, "the player's");
+
+    {
+        TForm1 form;
+    }
+
+    EXPECT_TRUE(std::filesystem::is_symlink(NewWordsList));
+    std::set<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator("elsewhere"))
+        left.insert(entry.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string> { "supply.txt", ".supply.txt.quillmere-save-backup" }));
+}
+
 // The game's files before an addition under a fault: a working list of 52 entries and a supply of
 // 2, and a word file of 50 new entries, so that add --now replaces both lists.
 struct GameFiles {
@@ -228,7 +276,8 @@ struct AddFaultCase {
     rlim_t SizeLimit;
     // The message names the file that failed, with the system's reason, and what changed.
     std::vector<std::string> ErrParts;
-    bool SupplyReplaced;
+    // The supply is replaced first, the working list second: 0, 1 or 2 of them stand replaced.
+    std::size_t FilesReplaced;
 };
 void PrintTo(const AddFaultCase& c, std::ostream* out)
 {
@@ -240,35 +289,40 @@ const std::string SupplyFile = std::string("./") + NewWordsList;
 
 const AddFaultCase AddFaultCases[] = {
     { "SecondRenameFails", "EXDEV-rename-at:2", 0,
-        { "Cannot write file \"" + WorkingFile + "\": Invalid cross-device link. Nothing added." }, false },
+        { "Cannot write file \"" + WorkingFile + "\": Invalid cross-device link. Nothing added." }, 0 },
     { "PuttingBackFailsToo", "EXDEV-rename-from:2", 0,
         { "Cannot write file \"" + WorkingFile + "\": Invalid cross-device link; putting back",
             "Cannot write file \"" + SupplyFile + "\": Invalid cross-device link",
-            "\"" + SupplyFile + "\" was written all the same: it holds 4 entries new at its front and the 46 entries "
-                                 "that were to make room at its end, which stand in the working list too. The "
-                                 "working list is as it was." },
-        true },
+            "\"" + SupplyFile + "\" was written all the same: it holds the 4 entries new at its front, and at its "
+                                 "end the 46 entries that were to make room in the working list, which stand there "
+                                 "too. The working list is as it was: the 46 entries meant for it were not added." },
+        1 },
+    // A folder that does not sync stops no rename: both files stand replaced, in step.
     { "FolderSyncFails", "EIO-folder-sync", 0,
         { "Cannot write file \"" + SupplyFile
-                + "\": its folder could not be synced: Input/output error",
-            "was written all the same" },
-        true },
+                + "\": its folder could not be synced: Input/output error; every file was replaced all the same",
+            "The words were added all the same, but a power cut" },
+        2 },
+    // The supply, replaced but not synced, is put back when the working list fails; a put-back
+    // not synced either is put back all the same.
+    { "SecondRenameFailsAndFoldersDoNotSync", "EIO-folder-sync,EXDEV-rename-at:2", 0,
+        { "Cannot write file \"" + WorkingFile + "\": Invalid cross-device link. Nothing added." }, 0 },
     { "ReadOnlySecondFile", "read-only:Quillmere w50.txt", 0,
-        { "Cannot write file \"" + WorkingFile + "\": Permission denied. Nothing added." }, false },
+        { "Cannot write file \"" + WorkingFile + "\": Permission denied. Nothing added." }, 0 },
     { "FolderHoldsNoNewFile", "no-new-file", 0,
         { "Cannot write file \"" + SupplyFile
             + "\": no new file can be made in its folder: Permission denied. Nothing added." },
-        false },
+        0 },
     // Written in place, the second file would be cut short after the first was rewritten.
     { "FolderHoldsNoNewFileAndASizeLimit", "no-new-file", 1000,
         { "Cannot write file \"" + SupplyFile
             + "\": no new file can be made in its folder: Permission denied. Nothing added." },
-        false },
+        0 },
     // The supply, under 1000 bytes, is written whole beside the old one; the working list is not.
     { "FileSizeLimitOnTheSecondFile", "", 1000,
-        { "Cannot write file \"" + WorkingFile + "\": File too large. Nothing added." }, false },
+        { "Cannot write file \"" + WorkingFile + "\": File too large. Nothing added." }, 0 },
     { "DiskFullOnTheSecondFile", "ENOSPC:1000", 0,
-        { "Cannot write file \"" + WorkingFile + "\": No space left on device. Nothing added." }, false },
+        { "Cannot write file \"" + WorkingFile + "\": No space left on device. Nothing added." }, 0 },
 };
 
 class AddFault : public TempDirTest, public testing::WithParamInterface<AddFaultCase> { };
@@ -310,10 +364,14 @@ TEST_P(AddFault, LosesNoEntryOfTheGame)
     }
 
     Files expected = before;
-    EXPECT_EQ(working.Entries, game.Working) << "the working list, replaced last, is never left replaced";
-    if (c.SupplyReplaced) {
-        EXPECT_NE(ReadFile(NewWordsList), before.at(NewWordsList));
-        expected[NewWordsList] = ReadFile(NewWordsList);
+    for (const auto& [rank, name] : { std::pair<std::size_t, const char*> { 1, NewWordsList }, { 2, WorkingList } }) {
+        if (c.FilesReplaced >= rank) {
+            EXPECT_NE(ReadFile(name), before.at(name)) << name << " is replaced";
+            expected[name] = ReadFile(name);
+        }
+    }
+    if (c.FilesReplaced < 2) {
+        EXPECT_EQ(working.Entries, game.Working) << "the working list, replaced last, is never left half-done";
     }
     EXPECT_EQ(FilesHere(), expected) << "no other file changed, and no save was left behind";
 }
@@ -374,5 +432,97 @@ TEST_F(GameWriteFault, LevelStartReportsTheReason)
     EXPECT_EQ(recorder->Messages[0], std::string("Cannot write file \"") + WorkingList + "\": File too large");
     EXPECT_EQ(ReadFile(WorkingList), working);
 }
+
+// The fault that LevelStartUnderFault has the shim inject once the game has started.
+constexpr char LevelStartFault[] = "QUILLMERE_LEVEL_START_FAULT";
+
+struct LevelStartFaultCase {
+    const char* Name;
+    const char* Fault;
+    const char* FailedFile;
+    // The supply is written first, then the working list.
+    bool Replaced;
+};
+void PrintTo(const LevelStartFaultCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+const LevelStartFaultCase LevelStartFaultCases[] = {
+    // The supply, replaced but not synced, is put back (a put-back not synced either counts as
+    // put back), so the entries taken from it are not lost.
+    { "NoFolderSyncs", "EIO-folder-sync", NewWordsList, false },
+    // The working list, replaced but not synced, stands in step with the supply: putting the
+    // supply back would deal the entries taken from it twice.
+    { "WorkingListFolderSyncFails", "EIO-folder-sync-at:2", WorkingList, true },
+};
+
+class GameWriteFaultInChild : public GameTest, public testing::WithParamInterface<LevelStartFaultCase> { };
+
+// Run by LevelStartUnderFault in a copy of this program with the fault shim preloaded: every entry
+// dealt retires, taking an entry of the supply, and a folder does not sync. The level is not
+// played, the message names the file, and each file is wholly old or wholly new, both in step.
+TEST_P(GameWriteFaultInChild, LevelStartLosesNoEntry)
+{
+    const LevelStartFaultCase& c = GetParam();
+    if (qgetenv(LevelStartFault) != c.Fault)
+        GTEST_SKIP() << "runs only under the fault shim, started by LevelStartUnderFault";
+    const std::vector<Entry> working = NumberedEntries(52, "", "20");
+    const std::vector<Entry> supply = NumberedEntries(10, "s");
+    WriteWordList(WordListLines(working), WorkingList);
+    WriteWordList(WordListLines(supply), NewWordsList);
+    const std::string workingBytes = ReadFile(WorkingList);
+    const std::string supplyBytes = ReadFile(NewWordsList);
+    FeedRandom({ 0, 1, 2, 3, 4 });
+    // The shim reads its fault at every call.
+    qputenv("QUILLMERE_WRITE_FAULT", c.Fault);
+    Application->Guard([this] { game->NewMouseUp(game->New, TMouseButton::mbLeft, 0, 10, 10); });
+    qunsetenv("QUILLMERE_WRITE_FAULT");
+
+    ASSERT_EQ(recorder->Messages.size(), 1u);
+    EXPECT_EQ(recorder->Messages[0],
+        std::string("Cannot write file \"") + c.FailedFile + "\": its folder could not be synced: Input/output error");
+    if (!c.Replaced) {
+        EXPECT_EQ(ReadFile(NewWordsList), supplyBytes);
+        EXPECT_EQ(ReadFile(WorkingList), workingBytes);
+        return;
+    }
+    const WordListContent newWorking = LoadWordList(WorkingList);
+    const WordListContent newSupply = LoadWordList(NewWordsList);
+    EXPECT_TRUE(newWorking.PassesTests && newSupply.PassesTests);
+    const std::vector<Entry> left(supply.begin() + RowsDealt, supply.end());
+    EXPECT_EQ(newSupply.Entries, left) << "the dealt rows took the first entries of the supply";
+    for (const Entry& taken : std::vector<Entry>(supply.begin(), supply.begin() + RowsDealt))
+        EXPECT_EQ(std::count_if(newWorking.Entries.begin(), newWorking.Entries.end(),
+                      [&taken](const Entry& entry) { return entry.Word == taken.Word; }),
+            1)
+            << taken.Word << " stands once, in the working list";
+}
+
+INSTANTIATE_TEST_SUITE_P(InjectedFaults, GameWriteFaultInChild, testing::ValuesIn(LevelStartFaultCases),
+    [](const testing::TestParamInfo<LevelStartFaultCase>& info) { return std::string(info.param.Name); });
+
+class LevelStartUnderFault : public testing::TestWithParam<LevelStartFaultCase> { };
+
+// A level start under a fault the fault shim injects: the test above, run in a copy of this program.
+TEST_P(LevelStartUnderFault, LosesNoEntry)
+{
+    const LevelStartFaultCase& c = GetParam();
+    QProcess program;
+    QProcessEnvironment environment = FaultEnvironment("");
+    environment.insert(LevelStartFault, c.Fault);
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QCoreApplication::applicationFilePath(),
+        { QString("--gtest_filter=InjectedFaults/GameWriteFaultInChild.LevelStartLosesNoEntry/") + c.Name });
+    ASSERT_TRUE(program.waitForFinished(60000)) << program.errorString().toStdString();
+    const std::string output = program.readAll().toStdString();
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+}
+
+INSTANTIATE_TEST_SUITE_P(InjectedFaults, LevelStartUnderFault, testing::ValuesIn(LevelStartFaultCases),
+    [](const testing::TestParamInfo<LevelStartFaultCase>& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "../words/WordListFixture.h"
 #include "WordsToolRun.h"
-#include "app/GameFolderLock.h"
 #include "platform/FolderLock.h"
 #include "platform/Random.h"
 #include "platform/RunTime.h"
@@ -16,6 +15,8 @@
 #include "words/WordListFile.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -470,6 +471,54 @@ TEST_F(AddedNow, EightWordsAreDealtAtTheNextLevelAsExpected)
     RecordProperty("MeanDealt", std::to_string(mean));
     // One level's count varies by about 1, so the mean of 250 by about 0.06.
     EXPECT_NEAR(mean, MeanDealtFromLikeliest(8), 0.25);
+}
+
+// A text with every run of blanks and line breaks made one blank, and the manual page's escaped
+// hyphens plain, so that a phrase is found wherever the text wraps it.
+std::string Flowed(const std::string& text)
+{
+    std::string flowed;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, "\\-") == 0) {
+            flowed += '-';
+            ++i;
+        } else if (std::isspace(static_cast<unsigned char>(text[i]))) {
+            if (!flowed.empty() && flowed.back() != ' ')
+                flowed += ' ';
+        } else {
+            flowed += text[i];
+        }
+    }
+    return flowed;
+}
+
+std::string SourceFile(const std::string& path)
+{
+    return ReadFile(std::string(QUILLMERE_SOURCE_DIR "/") + path);
+}
+
+// Every text that tells the player how many of 8 words added with --now the next level shows
+// quotes the figure computed from the chances of the places they take, rounded as DescribeAdded
+// rounds it.
+TEST(AddNowFigure, EveryTextQuotesTheComputedMean)
+{
+    char figure[16];
+    std::snprintf(figure, sizeof figure, "%.1f", MeanDealtFromLikeliest(8));
+    const std::string mean = figure;
+    const struct {
+        const char* Name;
+        std::string Text;
+        std::string Phrase;
+    } texts[] = {
+        // name                 text                                  phrase
+        {"add --help", Tool({"add", "--help"}).Out, "of 8 new entries it shows " + mean + " on average"},
+        {"README.md", SourceFile("README.md"), "of 8 words, " + mean + " on average"},
+        {"assets/HelpText.txt", SourceFile("assets/HelpText.txt"), "(of 8 words, " + mean + " on average)"},
+        {"packaging/quillmere-words.6", SourceFile("packaging/quillmere-words.6"),
+         "of 8 new entries it shows " + mean + " on average"},
+    };
+    for (const auto& text : texts)
+        EXPECT_TRUE(Holds(Flowed(text.Text), text.Phrase)) << text.Name;
 }
 
 // After add --now, thirty levels dealt by the game show every new entry that sits in a dealt

@@ -43,7 +43,7 @@ int main(int argc, char* argv[])
         return Fail(sourceName + ":" + std::to_string(conversion.Fault->Line) + ": " + conversion.Fault->Message);
     if (conversion.Entries.size() < LeastEntries)
         return Fail(sourceName + ": "
-                    + CountText(static_cast<std::int64_t>(conversion.Entries.size()), "entry", "entries")
+                    + CountText(conversion.Entries.size(), "entry", "entries")
                     + "; the demo list needs at least " + std::to_string(LeastEntries));
 
     std::string lines;

@@ -1,6 +1,5 @@
 #include "tools/words/WordsCommands.h"
 
-#include "app/GameFolderLock.h"
 #include "platform/FileBytes.h"
 #include "platform/FolderLock.h"
 #include "platform/PlatformError.h"
@@ -13,6 +12,7 @@
 #include "words/EnsureWordFiles.h"
 #include "words/EntryConversion.h"
 #include "words/GameDataDirectory.h"
+#include "words/GameLock.h"
 #include "words/GlyphCode.h"
 #include "words/GlyphStripTable.h"
 #include "words/WordListContents.h"
@@ -85,8 +85,7 @@ constexpr char GameRunning[] = "Quillmere is running in this folder: close it fi
 // while a game runs there: the game rewrites its lists at every level and would undo the change.
 std::unique_ptr<TFolderLock> LockGameFiles(const std::string& directory, std::ostream& err)
 {
-    auto lock = std::make_unique<TFolderLock>(DataFileIn(directory, GameLockName));
-    if (!lock->HeldElsewhere())
+    if (auto lock = TakeGameLock(directory))
         return lock;
     err << GameRunning << "\n";
     return nullptr;
@@ -161,7 +160,7 @@ int ImportInto(const ImportRequest& request, std::string entryLines, std::size_t
     if (IsNamed(request.List, WorkingList))
         err << "warning: " << Quoted(request.List) << ": " << NeverDealtEntries(total) << " ("
             << EntriesText(NeverDealtCount(total)) << ") "
-            << OneOrMany(static_cast<std::int64_t>(NeverDealtCount(total)), "is", "are")
+            << OneOrMany(NeverDealtCount(total), "is", "are")
             << " never dealt: levels are dealt from entries 1 to "
             << WalkBound << " and " << ShuffleStart + 1 << " only. " << AddNowHint << ".\n";
     return ExitPassed;
@@ -261,8 +260,8 @@ int ImportPack(const ImportRequest& request, std::ostream& out, std::ostream& er
         err << (request.SkipBad ? "skipped " : "") << request.Pack << ":" << bad.Line << ": " << bad.Message << "\n";
     if (!pack.BadEntries.empty() && !request.SkipBad) {
         err << EntriesText(pack.BadEntries.size()) << " cannot be used. Nothing written: mend "
-            << OneOrMany(static_cast<std::int64_t>(pack.BadEntries.size()), "it", "them") << ", or leave "
-            << OneOrMany(static_cast<std::int64_t>(pack.BadEntries.size()), "it", "them") << " out with --skip-bad.\n";
+            << OneOrMany(pack.BadEntries.size(), "it", "them") << ", or leave "
+            << OneOrMany(pack.BadEntries.size(), "it", "them") << " out with --skip-bad.\n";
         return ExitFailed;
     }
     if (entries == 0) {

@@ -5,11 +5,9 @@
 #include <QCommandLineParser>
 #include <QStringList>
 
-#include <cerrno>
 #include <optional>
 #include <ostream>
 #include <string>
-#include <system_error>
 
 namespace {
 
@@ -282,7 +280,9 @@ int RunCommand(const Command& command, const QStringList& arguments, std::ostrea
     return ImportPack(request, out, err);
 }
 
-int RunArguments(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
+} // namespace
+
+int RunWordsTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
 {
     if (arguments.empty()) {
         err << ToolHelp << ExitStatusHelp;
@@ -303,18 +303,4 @@ int RunArguments(const std::vector<std::string>& arguments, std::ostream& out, s
         return RunCommand(command, rest, out, err);
     }
     return UsageError("unknown command \"" + first + "\"; the commands are add, import, export, check, data-dir and say", "", err);
-}
-
-} // namespace
-
-int RunWordsTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
-{
-    const int status = RunArguments(arguments, out, err);
-    // Output lost to a full disk or a failing device is a failed write like any other; errno
-    // still holds the reason of the write that failed, as nothing since has touched it.
-    if (out.flush())
-        return status;
-    err << "quillmere-words: cannot write the standard output: "
-        << (errno != 0 ? std::generic_category().message(errno) : std::string("the write failed")) << "\n";
-    return ExitFileError;
 }
