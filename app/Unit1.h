@@ -142,6 +142,7 @@ public:
     void OpenShortcutActivated();
     void FormKeyDown(TKey& Key, TShiftState Shift) override;
     void FormKeyUp(TKey& Key, TShiftState Shift) override;
+    void FormKeyLost(TKey Key) override;
 
 private:
     TPanel* MakeToolbarButton(const char* caption, int left, int width);

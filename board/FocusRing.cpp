@@ -22,5 +22,7 @@ void TForm1::MoveFocusRing(int columns, int rows)
     const int row = FocusSlot % SlotsPerColumn + rows;
     const bool stays = !FocusRingShown || column < 0 || column > 1 || row < 0 || row >= SlotsPerColumn;
     FocusRingShown = true;
+    // The arrow keys play on the board from any control of the window, and take the keyboard there.
+    Butts->SetFocus();
     PlaceFocusRing(stays ? FocusSlot : column * SlotsPerColumn + row);
 }

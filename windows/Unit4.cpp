@@ -98,7 +98,8 @@ void TAlpha::Image1MouseUp(TObject*, TMouseButton, TShiftState, int X, int Y)
 
 void TAlpha::FormKeyDown(TKey& Key, TShiftState Shift)
 {
-    if (Shift != 0)
+    // The ring is the chart's: on the Ok button, Space presses Ok.
+    if (Shift != 0 || !Image1->Focused())
         return;
     // Space says the card under the ring, as it picks the button under the board's ring.
     if (Key == keySpace && CardRingShown) {
