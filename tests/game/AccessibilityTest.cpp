@@ -160,7 +160,7 @@ TEST_F(Accessibility, EveryControlHasItsNameAndRole)
         {"HideAllButtons", game->HideAllButtons, QAccessible::Button, "Hide and Begin", none},
         {"Help", game->Help, QAccessible::Button, "Help", none},
         {"Speed", game->Speed, QAccessible::Slider, "Time words stay shown", "10"},
-        {"Time", game->Time, QAccessible::StaticText, "Time remaining 100%", none},
+        {"Time", game->Time, QAccessible::ProgressBar, "Time remaining 100%", none},
         {"Panel2", game->Panel2, QAccessible::StaticText, "Time Remaining:", none},
         {"LevelShow", game->LevelShow, QAccessible::StaticText, "Level 1", none},
         {"ScoreView", game->ScoreView, QAccessible::StaticText, "Score 5000", none},
@@ -587,9 +587,13 @@ TEST_F(Accessibility, EveryWindowOpensOnANamedControl)
     QCoreApplication::processEvents();
     EXPECT_EQ(game->focusWidget(), game->Butts);
     for (TForm* window : {static_cast<TForm*>(GameOver), static_cast<TForm*>(HelpView), static_cast<TForm*>(Alpha),
-             static_cast<TForm*>(NoWords)}) {
+             static_cast<TForm*>(NoWords), static_cast<TForm*>(WordFileDialog)}) {
         SCOPED_TRACE(window->windowTitle().toStdString());
-        window->Show();
+        // The word-file dialog opens only on a file.
+        if (window == WordFileDialog)
+            OfferAWordFile();
+        else
+            window->Show();
         QCoreApplication::processEvents();
         QWidget* focus = window->focusWidget();
         ASSERT_NE(focus, nullptr);
