@@ -43,8 +43,6 @@ std::optional<int> FindBand(const std::array<Band, N>& bands, int at)
     return static_cast<int>(band - bands.begin());
 }
 
-constexpr int SlotsPerColumn = 8;
-
 bool InLeftColumn(std::int32_t slot)
 {
     return slot < SlotsPerColumn;

@@ -98,3 +98,11 @@ void TForm1::FormKeyUp(TKey& Key, TShiftState Shift)
         button->OnMouseUp(button, TMouseButton::mbLeft, Shift, 0, 0);
     }
 }
+
+// The press drew its panel pressed. The key came up in another program, so the panel comes back up
+// and its command does not run.
+void TForm1::FormKeyLost(TKey Key)
+{
+    if (const ToolbarKey* command = FindToolbarKey(Key); command != nullptr && command->Button != nullptr)
+        (this->*command->Button)->SetBevelOuter(TBevelCut::bvRaised);
+}

@@ -8,8 +8,11 @@
 // scramble moves together; the last two columns are the scramble's scratch.
 enum PairTableColumn : int { LeftWord, RightWord, LeftKey, RightKey, SavedWord, SavedKey };
 
-// The word a slot shows: slots 0..7 the left words of rows 0..7, slots 8..15 the right words.
+// The board's slots stand in two columns, one button a row of the table: slots 0..7 show the
+// left words of rows 0..7, slots 8..15 the right words.
+inline constexpr int SlotsPerColumn = TStringGrid::RowCount;
+
 inline const std::string& SlotWord(const TStringGrid& words, int slot)
 {
-    return slot < TStringGrid::RowCount ? words.Cells(LeftWord, slot) : words.Cells(RightWord, slot - TStringGrid::RowCount);
+    return slot < SlotsPerColumn ? words.Cells(LeftWord, slot) : words.Cells(RightWord, slot - SlotsPerColumn);
 }

@@ -33,7 +33,7 @@ void TForm1::PauseGame()
 
 void TForm1::ResumeGame()
 {
-    if (PauseHeld) {
+    if (PauseHolds > 0) {
         ResumeAfterHold = true;
         return;
     }
@@ -45,18 +45,16 @@ void TForm1::ResumeGame()
 
 void TForm1::HoldPause()
 {
-    if (PauseHeld)
+    if (PauseHolds++ > 0)
         return;
     ResumeAfterHold = !Paused;
     PauseGame();
-    PauseHeld = true;
 }
 
 void TForm1::ReleasePause()
 {
-    if (!PauseHeld)
+    if (PauseHolds == 0 || --PauseHolds > 0)
         return;
-    PauseHeld = false;
     if (ResumeAfterHold)
         ResumeGame();
 }

@@ -55,7 +55,7 @@ public:
     std::int32_t ShowTicks = 0;
     bool WordShowing = false;
     bool Paused = false;
-    bool PauseHeld = false;
+    int PauseHolds = 0;
     bool ResumeAfterHold = false;
     bool PairMatched = false;
     std::array<bool, 16> Present{};
@@ -100,8 +100,9 @@ public:
     void PauseGame();
     void ResumeGame();
     // The word-file dialog, and the file chooser before it, hold the game paused: a side window
-    // that closes meanwhile does not resume it. Releasing the hold resumes the game unless the
-    // player had paused it; a resume asked for during the hold happens then.
+    // that closes meanwhile does not resume it. Each holder releases its own hold; releasing the
+    // last resumes the game unless the player had paused it, and a resume asked for during the
+    // hold happens then.
     void HoldPause();
     void ReleasePause();
     void EndGame();
@@ -142,6 +143,7 @@ public:
     void OpenShortcutActivated();
     void FormKeyDown(TKey& Key, TShiftState Shift) override;
     void FormKeyUp(TKey& Key, TShiftState Shift) override;
+    void FormKeyLost(TKey Key) override;
 
 private:
     TPanel* MakeToolbarButton(const char* caption, int left, int width);

@@ -10,12 +10,17 @@ void TForm1::FormFileDrop(const std::string& fileName)
 
 void TForm1::OpenShortcutActivated()
 {
-    // The clock stops while the player looks for the file, not only once the dialog shows it.
+    // The clock stops while the player looks for the file, not only once the dialog shows it; the
+    // dialog holds the pause on its own for as long as it is open.
     HoldPause();
-    const auto fileName = ChooseFileToOpen("Quillmere - Add a word file",
-                                           "Word files (*.txt *.tsv *.csv);;All files (*)");
-    if (fileName)
-        WordFileDialog->Offer(*fileName);
-    else
+    try {
+        const auto fileName = ChooseFileToOpen("Quillmere - Add a word file",
+                                               "Word files (*.txt *.tsv *.csv);;All files (*)");
+        if (fileName)
+            WordFileDialog->Offer(*fileName);
+    } catch (...) {
         ReleasePause();
+        throw;
+    }
+    ReleasePause();
 }

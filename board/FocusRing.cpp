@@ -1,9 +1,10 @@
+#include "app/PairTable.h"
 #include "app/Unit1.h"
 
 #include "platform/Image.h"
 
 namespace {
-constexpr int SlotsPerColumn = 8;
+constexpr GridShape Board {2, SlotsPerColumn, true};
 }
 
 void TForm1::PlaceFocusRing(int slot)
@@ -14,13 +15,12 @@ void TForm1::PlaceFocusRing(int slot)
 }
 
 // The first move only shows the ring where it stands, so the player sees where the next move
-// starts from. The ring stays within the two columns of eight: a move past an edge leaves it
-// where it is.
+// starts from.
 void TForm1::MoveFocusRing(int columns, int rows)
 {
-    const int column = FocusSlot / SlotsPerColumn + columns;
-    const int row = FocusSlot % SlotsPerColumn + rows;
-    const bool stays = !FocusRingShown || column < 0 || column > 1 || row < 0 || row >= SlotsPerColumn;
+    const int to = FocusRingShown ? StepWithin(Board, FocusSlot, {columns, rows}) : FocusSlot;
     FocusRingShown = true;
-    PlaceFocusRing(stays ? FocusSlot : column * SlotsPerColumn + row);
+    // The arrow keys play on the board from any control of the window, and take the keyboard there.
+    Butts->SetFocus();
+    PlaceFocusRing(to);
 }

@@ -1,3 +1,4 @@
+#include "app/PairTable.h"
 #include "app/Unit1.h"
 
 #include "platform/Image.h"
@@ -7,7 +8,6 @@
 #include <string>
 
 namespace {
-constexpr int SlotsPerColumn = 8;
 
 // Where a slot stands, so that a screen reader tells the face-down buttons apart: "left 3".
 std::string SlotPlace(int slot)

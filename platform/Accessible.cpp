@@ -96,12 +96,12 @@ private:
     TPanel* Panel() const { return static_cast<TPanel*>(widget()); }
 };
 
-// The time bar, read as its name and how full it is ("Time remaining 95%"), without the value
-// interface for the same reason as the displays.
+// The time bar, a progress bar read as its name and how full it is ("Time remaining 95%"),
+// without the value interface for the same reason as the displays.
 class ProgressBarAccessible : public QAccessibleWidget {
 public:
     explicit ProgressBarAccessible(TProgressBar* bar)
-        : QAccessibleWidget(bar, QAccessible::StaticText)
+        : QAccessibleWidget(bar, QAccessible::ProgressBar)
     {
     }
 

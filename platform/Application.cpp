@@ -130,9 +130,9 @@ void TApplication::PostWaitingActions()
         return;
     QMetaObject::invokeMethod(
         qApp,
-        [actions = std::exchange(waitingActions_, {})] {
+        [this, actions = std::exchange(waitingActions_, {})] {
             for (const auto& action : actions)
-                action();
+                Guard(action);
         },
         Qt::QueuedConnection);
 }

@@ -17,4 +17,10 @@ public:
     // Clicked by Return and by Escape anywhere on its window.
     bool Default = false;
     bool Cancel = false;
+    // Makes it the button Return presses, and draws it so, for a window with more than one choice.
+    void SetDefault()
+    {
+        Default = true;
+        setDefault(true);
+    }
 };

@@ -51,6 +51,9 @@ public:
     // auto-repeated presses are swallowed.
     virtual void FormKeyDown(TKey& /*Key*/, TShiftState /*Shift*/) { }
     virtual void FormKeyUp(TKey& /*Key*/, TShiftState /*Shift*/) { }
+    // A taken key whose release will not come, because the program lost the keyboard while it
+    // was down: what its press began is undone, and nothing runs.
+    virtual void FormKeyLost(TKey /*Key*/) { }
 
     // Hands a key event of one of the window's controls to the key handlers, and to the default
     // (Return) and cancel (Escape) buttons when the handlers leave the key; true when taken.

@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <map>
+#include <utility>
 
 namespace {
 // The keys that key handlers took, each with the window that took it. A key's release goes to that
@@ -18,6 +19,17 @@ std::map<TKey, QPointer<TForm>>& KeysTaken()
 {
     static std::map<TKey, QPointer<TForm>> taken;
     return taken;
+}
+
+// Once the program has lost the keyboard, the releases of the keys held down go to another
+// program: each window that took one is told, so that nothing stays drawn pressed and a later
+// release of the same key is not taken for this one.
+void LoseTakenKeys()
+{
+    for (const auto& [key, owner] : std::exchange(KeysTaken(), {})) {
+        if (TForm* form = owner)
+            Application->Guard([form, key] { form->FormKeyLost(key); });
+    }
 }
 
 // Sees a key event before the control with the focus does, as a window's key preview.
@@ -43,6 +55,10 @@ void RouteKeysToForms()
     if (router == nullptr) {
         router = new KeyRouter(qApp);
         qApp->installEventFilter(router);
+        QObject::connect(qApp, &QGuiApplication::applicationStateChanged, router, [](Qt::ApplicationState state) {
+            if (state != Qt::ApplicationActive)
+                LoseTakenKeys();
+        });
     }
 }
 
@@ -70,8 +86,11 @@ bool TForm::DeliverKey(QKeyEvent* event)
         if (handled != keyNone && PressDialogButton(handled, shift))
             handled = keyNone;
     });
-    if (handled != keyNone)
+    if (handled != keyNone) {
+        // An earlier press whose release never came is forgotten: this release is the control's.
+        KeysTaken().erase(key);
         return false;
+    }
     KeysTaken()[key] = this;
     return true;
 }

@@ -75,10 +75,18 @@ void TImage::SetFocusedButton(TPictureButton* button)
         return;
     focused_ = button;
     update();
-    if (focused_ == nullptr)
-        return;
+    if (focused_ != nullptr && HoldsTheKeyboard())
+        Announce(focused_->Face(), QAccessible::Focus);
+}
+
+void TImage::SetFocus()
+{
     setFocus(Qt::OtherFocusReason);
-    Announce(focused_->Face(), QAccessible::Focus);
+}
+
+bool TImage::HoldsTheKeyboard() const
+{
+    return Focused() && isActiveWindow();
 }
 
 void TImage::PresentFocusAgain()
@@ -92,8 +100,11 @@ void TImage::PresentFocusAgain()
         picture->presentingFocusAgain_ = false;
         if (picture->focused_ == nullptr)
             return;
+        // The board holds a face with the new name either way; only one under the keyboard is
+        // presented as taking the focus, where a screen reader is reading.
         picture->focused_->NewFace();
-        Announce(picture->focused_->Face(), QAccessible::Focus);
+        if (picture->HoldsTheKeyboard())
+            Announce(picture->focused_->Face(), QAccessible::Focus);
     });
 }
 

@@ -35,13 +35,17 @@ public:
     std::vector<TPictureButton*> Buttons() const;
     void ReadAsList() { readAsList_ = true; }
     bool ReadsAsList() const { return readAsList_; }
-    // Draws a focus ring around one of them, over the picture and never into it, gives the
-    // picture the keyboard focus and tells a screen reader; nullptr takes the ring away.
+    // Draws a focus ring around one of them, over the picture and never into it; nullptr takes
+    // the ring away. The keyboard focus stays where it is: a screen reader is told of the button
+    // only while the picture has it, in the active window.
     void SetFocusedButton(TPictureButton* button);
     TPictureButton* FocusedButton() const { return focused_; }
     // Once the running event handler has returned, makes a screen reader present the button
     // under the ring again, as it does when the focus moves onto it.
     void PresentFocusAgain();
+    // Gives the picture the keyboard focus.
+    void SetFocus();
+    bool Focused() const { return hasFocus(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -51,6 +55,7 @@ protected:
 
 private:
     void DecodePicture() const;
+    bool HoldsTheKeyboard() const;
 
     mutable QImage picture_;
     // The picture still to be decoded; empty once it is.

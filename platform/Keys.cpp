@@ -67,6 +67,15 @@ std::optional<GridStep> ArrowStep(TKey key)
     }
 }
 
+int StepWithin(const GridShape& grid, int at, GridStep step)
+{
+    const int column = (grid.NumberedDownColumns ? at / grid.Rows : at % grid.Columns) + step.Columns;
+    const int row = (grid.NumberedDownColumns ? at % grid.Rows : at / grid.Columns) + step.Rows;
+    if (column < 0 || column >= grid.Columns || row < 0 || row >= grid.Rows)
+        return at;
+    return grid.NumberedDownColumns ? column * grid.Rows + row : row * grid.Columns + column;
+}
+
 TShiftState ToShiftState(Qt::KeyboardModifiers modifiers)
 {
     TShiftState shift = 0;

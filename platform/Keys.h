@@ -28,6 +28,16 @@ struct GridStep {
 };
 std::optional<GridStep> ArrowStep(TKey key);
 
+// A grid of cells numbered along its rows, or down its columns.
+struct GridShape {
+    int Columns;
+    int Rows;
+    bool NumberedDownColumns;
+};
+// The cell one step away from `at`; `at` itself when the step would leave the grid, so that a
+// ring moved past an edge stays where it is.
+int StepWithin(const GridShape& grid, int at, GridStep step);
+
 // The key handlers' name for a Qt key; keyNone for a key the game has no name for. A letter of a
 // layout that is not Latin (Russian, Greek, ...) is named by the key's place instead, as the
 // letter that key types on a US layout, so that the letter keys work whichever layout is active;

@@ -14,3 +14,10 @@ std::string TLabel::Caption() const
 {
     return text().toStdString();
 }
+
+void TLabel::SetCaptionElidedInMiddle(const std::string& caption)
+{
+    const QString whole = QString::fromStdString(caption);
+    setText(fontMetrics().elidedText(whole, Qt::ElideMiddle, width()));
+    setAccessibleName(whole);
+}

@@ -13,6 +13,8 @@
 #include "windows/DialogControls.h"
 #include "windows/MakerInfo.h"
 
+#include <algorithm>
+
 TAlpha* Alpha = nullptr;
 
 namespace {
@@ -98,31 +100,35 @@ void TAlpha::Image1MouseUp(TObject*, TMouseButton, TShiftState, int X, int Y)
 
 void TAlpha::FormKeyDown(TKey& Key, TShiftState Shift)
 {
-    if (Shift != 0)
+    // The ring is the chart's: on the Ok button, Space presses Ok.
+    if (Shift != 0 || !Image1->Focused())
         return;
     // Space says the card under the ring, as it picks the button under the board's ring.
-    if (Key == keySpace && CardRingShown) {
-        SayExample(static_cast<std::size_t>(CardRingAt));
+    if (const std::optional<std::size_t> card = CardUnderRing(); Key == keySpace && card) {
+        SayExample(*card);
         Key = keyNone;
         return;
     }
     if (const std::optional<GridStep> step = ArrowStep(Key)) {
-        MoveCardRing(step->Columns, step->Rows);
+        MoveCardRing(*step);
         Key = keyNone;
     }
 }
 
-// Like the board's ring: the first move shows it where it stands, and a move past an edge
-// leaves it there.
-void TAlpha::MoveCardRing(int columns, int rows)
+std::optional<std::size_t> TAlpha::CardUnderRing() const
 {
-    const int column = CardRingAt % ChartColumns + columns;
-    const int row = CardRingAt / ChartColumns + rows;
-    const bool stays = !CardRingShown || column < 0 || column >= ChartColumns || row < 0 || row >= ChartRows;
-    CardRingShown = true;
-    if (!stays)
-        CardRingAt = row * ChartColumns + column;
-    TPictureButton* card = Cards[static_cast<std::size_t>(CardRingAt)];
+    const auto card = std::find(Cards.begin(), Cards.end(), Image1->FocusedButton());
+    if (card == Cards.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(card - Cards.begin());
+}
+
+// Like the board's ring: the first move shows it where it stands, on the first card.
+void TAlpha::MoveCardRing(GridStep step)
+{
+    const std::optional<std::size_t> at = CardUnderRing();
+    const int to = at ? StepWithin({ChartColumns, ChartRows, false}, static_cast<int>(*at), step) : 0;
+    TPictureButton* card = Cards[static_cast<std::size_t>(to)];
     Image1->SetFocusedButton(card);
     ScrollBox1->ScrollToShow(Image1, card->Rect());
 }

@@ -3,6 +3,8 @@
 #include "platform/Form.h"
 
 #include <array>
+#include <cstddef>
+#include <optional>
 
 class TButton;
 class TImage;
@@ -24,18 +26,19 @@ public:
     TLabel* Label1;
     TPanel* Panel1;
     TButton* Button1;
-    // The chart's cards in the alphabet's order, and the ring over one of them; the first arrow
-    // key shows the ring where it stands.
+    // The chart's cards in the alphabet's order. The ring over one of them is the chart's focused
+    // button; the first arrow key shows it on the first card.
     std::array<TPictureButton*, 33> Cards{};
-    int CardRingAt = 0;
-    bool CardRingShown = false;
 
     void FormHide() override;
     void FormDeactivate() override;
     void FormKeyDown(TKey& Key, TShiftState Shift) override;
     void Button1Click(TObject* Sender);
     void Image1MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
-    void MoveCardRing(int columns, int rows);
+    void MoveCardRing(GridStep step);
+
+private:
+    std::optional<std::size_t> CardUnderRing() const;
 };
 
 extern TAlpha* Alpha;

@@ -9,8 +9,6 @@
 #include "platform/Palette.h"
 #include "windows/DialogControls.h"
 
-#include <QFontMetrics>
-
 #include <filesystem>
 
 TWordFileDialog* WordFileDialog = nullptr;
@@ -64,9 +62,7 @@ TWordFileDialog::TWordFileDialog()
 
     AddToNewWords = Place(new TButton(this, "Add to new words"), "AddToNewWords", 12, 258, 140, 30);
     AddToNewWords->OnClick = [this] { AddToNewWordsClick(AddToNewWords); };
-    // Return presses it; with three choices it is also drawn as the one Return presses.
-    AddToNewWords->Default = true;
-    AddToNewWords->setDefault(true);
+    AddToNewWords->SetDefault();
     PlayNow = Place(new TButton(this, "Play from the next levels"), "PlayNow", 158, 258, 180, 30);
     PlayNow->OnClick = [this] { PlayNowClick(PlayNow); };
     Cancel = Place(new TButton(this, "Cancel"), "Cancel", 348, 258, 100, 30);
@@ -85,18 +81,9 @@ void TWordFileDialog::Offer(const std::string& fileName)
                                  + offeredName_ + "\".");
         return;
     }
-    try {
-        offer_ = WeighWordFile(LoadFileBytes(fileName), GameDirectory);
-    } catch (...) {
-        // Ctrl+O paused the game before the file chooser opened.
-        Form1->ReleasePause();
-        throw;
-    }
+    offer_ = WeighWordFile(LoadFileBytes(fileName), GameDirectory);
     offeredName_ = shownName;
-    // A long name is shortened in its middle to fit the label; a screen reader gets it whole.
-    const QString name = QString::fromStdString(shownName);
-    FileName->setText(QFontMetrics(FileName->font()).elidedText(name, Qt::ElideMiddle, FileName->width()));
-    FileName->setAccessibleName(name);
+    FileName->SetCaptionElidedInMiddle(shownName);
     Summary->SetCaption(DescribeOffer(offer_) + ".");
     Details->SetText(DetailsText(offer_));
     const bool addable = offer_.Faults.empty() && !offer_.Fresh.empty();

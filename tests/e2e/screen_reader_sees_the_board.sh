@@ -92,7 +92,7 @@ for command in Quit "New Game" Scores Alphabit Pause Continue "Hide and Begin" H
   expect "push button|$command"
 done
 expect "slider|Time words stay shown"
-expect "label|Time remaining 100%"
+expect "progress bar|Time remaining 100%"
 expect "label|Level 1"
 expect "label|Score 5000"
 expect "panel|Board"

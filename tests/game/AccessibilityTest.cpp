@@ -61,6 +61,14 @@ protected:
 
     static QAccessibleInterface* Of(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
 
+    // A screen reader follows the keyboard, which is only in the active window.
+    static void ShowActive(QWidget* window)
+    {
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+
     // The names of the board's buttons, as a screen reader finds them under the board.
     std::vector<std::string> BoardNames() const
     {
@@ -152,7 +160,7 @@ TEST_F(Accessibility, EveryControlHasItsNameAndRole)
         {"HideAllButtons", game->HideAllButtons, QAccessible::Button, "Hide and Begin", none},
         {"Help", game->Help, QAccessible::Button, "Help", none},
         {"Speed", game->Speed, QAccessible::Slider, "Time words stay shown", "10"},
-        {"Time", game->Time, QAccessible::StaticText, "Time remaining 100%", none},
+        {"Time", game->Time, QAccessible::ProgressBar, "Time remaining 100%", none},
         {"Panel2", game->Panel2, QAccessible::StaticText, "Time Remaining:", none},
         {"LevelShow", game->LevelShow, QAccessible::StaticText, "Level 1", none},
         {"ScoreView", game->ScoreView, QAccessible::StaticText, "Score 5000", none},
@@ -345,6 +353,7 @@ TEST_F(Accessibility, BoardButtonsPressAndTakeTheRing)
     EXPECT_EQ(game->Picks[0], 10);
     EXPECT_EQ(FaceOf(10), "revealed");
 
+    ShowActive(game);
     game->PlaceFocusRing(2);
     QTest::keyClick(game, Qt::Key_Right); // shows the ring on slot 2
     heard.clear();
@@ -394,6 +403,7 @@ TEST_F(Accessibility, RevealUnderTheRingIsPresentedAsAFocusChange)
 {
     StartGame();
     BeginPlay();
+    ShowActive(game);
     QTest::keyClick(game, Qt::Key_Down);
     QTest::keyClick(game, Qt::Key_Down);
     ASSERT_EQ(game->FocusSlot, 1);
@@ -484,6 +494,7 @@ TEST_F(Accessibility, ArrowKeysReadTheAlphabetCards)
 {
     game->AlphaBMouseUp(game->AlphaB, TMouseButton::mbLeft, 0, 5, 5);
     ASSERT_TRUE(Alpha->Visible());
+    ShowActive(Alpha);
     EXPECT_EQ(Alpha->focusWidget(), Alpha->Image1);
     EXPECT_FALSE(Of(Alpha->Cards[0]->Face())->state().invisible);
     EXPECT_TRUE(Of(Alpha->Cards[32]->Face())->state().invisible) << "the last row is out of sight";
@@ -509,6 +520,66 @@ TEST_F(Accessibility, ArrowKeysReadTheAlphabetCards)
     EXPECT_FALSE(Alpha->Visible()) << "Escape still closes the window";
 }
 
+// The board's ring reaches a screen reader only while the board holds the keyboard: with the focus
+// on the slider, a reveal under the ring and the next level's start are not presented as the
+// focus, and they leave the keyboard on the slider. An arrow key takes it back to the board.
+TEST_F(Accessibility, BoardRingSpeaksOnlyWhereTheKeyboardIs)
+{
+    StartGame();
+    BeginPlay();
+    ShowActive(game);
+    QTest::keyClick(game, Qt::Key_Down);
+    QTest::keyClick(game, Qt::Key_Down);
+    ASSERT_EQ(game->FocusSlot, 1);
+    ASSERT_EQ(QApplication::focusWidget(), game->Butts);
+    game->Speed->setFocus();
+    heard.clear();
+
+    // The word under the ring first.
+    for (int slot : {1, 0, 2, 3, 4, 5, 6, 7}) {
+        if (!game->Present[static_cast<std::size_t>(slot)])
+            continue;
+        ClickSlot(slot);
+        ClickSlot(PartnerOf(slot));
+        Tick(DisplayTicks());
+    }
+    ASSERT_EQ(game->Level, 2);
+    ASSERT_EQ(game->FocusSlot, 0) << "the level starts with the ring on the first button";
+    for (const Announcement& a : Heard())
+        EXPECT_NE(a.Type, QAccessible::Focus) << a.Name;
+    EXPECT_EQ(QApplication::focusWidget(), game->Speed);
+
+    QTest::keyClick(game->Speed, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), game->Butts);
+    ASSERT_FALSE(Heard().empty());
+    EXPECT_EQ(heard.back().Type, QAccessible::Focus);
+    EXPECT_EQ(heard.back().Object, game->SlotButtons[1]->Face());
+}
+
+// The alphabet chart's ring is the chart's: with the Ok button focused, the arrow keys leave the
+// ring where it is, and Space presses Ok instead of saying the card's word.
+TEST_F(Accessibility, AlphabetRingKeysActOnlyOnTheChart)
+{
+    game->AlphaBMouseUp(game->AlphaB, TMouseButton::mbLeft, 0, 5, 5);
+    ShowActive(Alpha);
+    QTest::keyClick(Alpha->Image1, Qt::Key_Down);
+    ASSERT_EQ(Alpha->Image1->FocusedButton(), Alpha->Cards[0]);
+    Alpha->Button1->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), Alpha->Button1);
+    heard.clear();
+    recorder->Spoken.clear();
+
+    QTest::keyClick(Alpha->Button1, Qt::Key_Right);
+    EXPECT_EQ(Alpha->Image1->FocusedButton(), Alpha->Cards[0]);
+    // The arrow key moves the keyboard off a button, as in any dialog.
+    Alpha->Button1->setFocus();
+    QTest::keyClick(Alpha->Button1, Qt::Key_Space);
+    EXPECT_TRUE(recorder->Spoken.empty()) << recorder->Spoken.front();
+    EXPECT_FALSE(Alpha->Visible()) << "Space on Ok should press it";
+    for (const Announcement& a : Heard())
+        EXPECT_NE(a.Type, QAccessible::Focus) << a.Name;
+}
+
 // Every window opens with a named control holding the keyboard: the board on the main window.
 TEST_F(Accessibility, EveryWindowOpensOnANamedControl)
 {
@@ -516,9 +587,13 @@ TEST_F(Accessibility, EveryWindowOpensOnANamedControl)
     QCoreApplication::processEvents();
     EXPECT_EQ(game->focusWidget(), game->Butts);
     for (TForm* window : {static_cast<TForm*>(GameOver), static_cast<TForm*>(HelpView), static_cast<TForm*>(Alpha),
-             static_cast<TForm*>(NoWords)}) {
+             static_cast<TForm*>(NoWords), static_cast<TForm*>(WordFileDialog)}) {
         SCOPED_TRACE(window->windowTitle().toStdString());
-        window->Show();
+        // The word-file dialog opens only on a file.
+        if (window == WordFileDialog)
+            OfferAWordFile();
+        else
+            window->Show();
         QCoreApplication::processEvents();
         QWidget* focus = window->focusWidget();
         ASSERT_NE(focus, nullptr);

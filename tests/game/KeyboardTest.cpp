@@ -205,6 +205,51 @@ TEST_F(Keyboard, ReleaseInAnotherWindowReachesThePanelOfThePress)
     EXPECT_TRUE(game->Hidden) << "the next press of a key starts afresh";
 }
 
+// A press that no handler takes forgets any earlier press of its key whose release never came
+// (the key went up in another program): its release belongs to the control it was typed into.
+TEST_F(Keyboard, KeyTypedElsewhereForgetsAnUnreleasedPress)
+{
+    StartGame();
+    BeginPlay();
+    game->show();
+    QTest::keyPress(game, Qt::Key_N);
+    game->HelpMouseUp(game->Help, TMouseButton::mbLeft, 0, 5, 5);
+    ASSERT_TRUE(HelpView->Visible());
+
+    QTest::keyClick(HelpView->Memo3, Qt::Key_N);
+    EXPECT_TRUE(game->Hidden) << "an n typed in Help started a new game";
+}
+
+// When the program loses the keyboard with command keys down, their panels come back up and
+// nothing runs, then or at a later release; the next press of the key starts afresh.
+TEST_F(Keyboard, LosingTheKeyboardLetsGoOfTheKeysDown)
+{
+    StartGame();
+    BeginPlay();
+    game->show();
+    const struct {
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        TPanel* TForm1::*Panel;
+    } held[] = {{Qt::Key_N, Qt::NoModifier, &TForm1::New}, {Qt::Key_Q, Qt::ControlModifier, &TForm1::Quit}};
+    for (const auto& k : held)
+        QTest::keyPress(game, k.Key, k.Modifiers);
+    ASSERT_EQ(game->New->BevelOuter(), TBevelCut::bvLowered);
+    ASSERT_EQ(game->Quit->BevelOuter(), TBevelCut::bvLowered);
+
+    emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+    for (const auto& k : held)
+        EXPECT_EQ((game->*k.Panel)->BevelOuter(), TBevelCut::bvRaised) << (game->*k.Panel)->Caption();
+    emit qApp->applicationStateChanged(Qt::ApplicationActive);
+    for (const auto& k : held)
+        QTest::keyRelease(game, k.Key, k.Modifiers);
+    EXPECT_TRUE(game->Visible()) << "the release of Ctrl+Q ended the program";
+    EXPECT_TRUE(game->Hidden) << "the release of N dealt a new game";
+
+    QTest::keyClick(game, Qt::Key_N);
+    EXPECT_FALSE(game->Hidden) << "the next press of N should deal a new game";
+}
+
 // − and + (or =, its unshifted key) move Speed one position and no further than its ends; the
 // word display time follows as it does for the mouse.
 TEST_F(Keyboard, MinusAndPlusMoveSpeedOnePosition)

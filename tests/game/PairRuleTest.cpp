@@ -157,4 +157,167 @@ TEST(PairRule, LookAlikePairThatStrandsIsRefused)
     EXPECT_TRUE(PicksPair(pairs, afterFirstPair, leftRowOf(2), 2));
 }
 
+// Small dealt sets, as (word, meaning) entries, whose texts chain, cycle or repeat.
+struct DealtSet {
+    const char* Name;
+    std::vector<std::pair<std::string, std::string>> Entries;
+    // Some look-alike pick on the way would leave a word and a meaning that never pair.
+    bool CanStrand;
+};
+
+void PrintTo(const DealtSet& set, std::ostream* out)
+{
+    *out << set.Name;
+}
+
+const DealtSet SmallSets[] = {
+    // name, entries (word, meaning), can strand
+    {"Chain", {{"A", "x"}, {"A", "y"}, {"B", "y"}}, true},
+    {"WorldPeaceLight", {{"мир", "world"}, {"мир", "peace"}, {"свет", "world"}, {"свет", "light"}}, true},
+    {"FourCycle", {{"A", "p"}, {"A", "q"}, {"C", "q"}, {"C", "p"}}, false},
+    {"SameEntryTwice", {{"A", "x"}, {"A", "x"}, {"B", "x"}}, false},
+    {"TwoChains", {{"A", "x"}, {"A", "y"}, {"B", "y"}, {"C", "u"}, {"C", "v"}, {"D", "v"}}, true},
+    {"ChainOfFive", {{"A", "p"}, {"A", "q"}, {"B", "q"}, {"B", "r"}, {"C", "r"}}, true},
+    {"AllTextsAlike", {{"A", "x"}, {"A", "x"}, {"A", "x"}, {"A", "x"}}, false},
+};
+
+// A button as the player sees it: the text it shows, and the entry it comes from.
+struct Button {
+    std::string Text;
+    int Entry;
+    int Row;
+};
+
+// The buttons standing, each column in its own list.
+struct Board {
+    std::vector<Button> Left, Right;
+};
+
+// The rule worked out from the dealt texts alone, over every future of the board. Pairs by entry
+// always count. A look-alike pair (a word and a meaning that some dealt entry shows together)
+// counts when the board it leaves is sure: empty, or one where every pair by entry leaves a sure
+// board and some pair does.
+class ReferenceRule {
+public:
+    explicit ReferenceRule(const DealtSet& set)
+        : set_(set)
+    {
+    }
+
+    bool ByEntry(const Button& left, const Button& right) const { return left.Entry == right.Entry; }
+
+    bool LookAlike(const Button& left, const Button& right) const
+    {
+        for (const auto& [word, meaning] : set_.Entries)
+            if (left.Text == word && right.Text == meaning)
+                return true;
+        return false;
+    }
+
+    bool Accepts(const Board& board, std::size_t left, std::size_t right) const
+    {
+        return ByEntry(board.Left[left], board.Right[right])
+               || (LookAlike(board.Left[left], board.Right[right]) && Sure(Without(board, left, right)));
+    }
+
+    static Board Without(const Board& board, std::size_t left, std::size_t right)
+    {
+        Board rest = board;
+        rest.Left.erase(rest.Left.begin() + static_cast<std::ptrdiff_t>(left));
+        rest.Right.erase(rest.Right.begin() + static_cast<std::ptrdiff_t>(right));
+        return rest;
+    }
+
+private:
+    bool Sure(const Board& board) const
+    {
+        if (board.Left.empty())
+            return true;
+        bool somePair = false;
+        for (std::size_t l = 0; l < board.Left.size(); ++l) {
+            for (std::size_t r = 0; r < board.Right.size(); ++r) {
+                const bool byEntry = ByEntry(board.Left[l], board.Right[r]);
+                if (!byEntry && !LookAlike(board.Left[l], board.Right[r]))
+                    continue;
+                const bool leavesSure = Sure(Without(board, l, r));
+                if (byEntry && !leavesSure)
+                    return false;
+                somePair = somePair || leavesSure;
+            }
+        }
+        return somePair;
+    }
+
+    const DealtSet& set_;
+};
+
+class PairRuleReference : public testing::TestWithParam<DealtSet> {
+protected:
+    // The set dealt into the first rows, the left column in reverse order as a scramble might
+    // leave it; the rows past the set stand empty.
+    void Deal()
+    {
+        const auto& entries = GetParam().Entries;
+        const int count = static_cast<int>(entries.size());
+        for (int row = 0; row < 8; ++row) {
+            const int entry = row < count ? count - 1 - row : row;
+            words.SetCells(0, row, row < count ? entries[static_cast<std::size_t>(entry)].first : "filler");
+            words.SetCells(2, row, std::to_string(entry));
+            words.SetCells(1, row, row < count ? entries[static_cast<std::size_t>(row)].second : "filler");
+            words.SetCells(3, row, std::to_string(row));
+            if (row < count) {
+                start.Left.push_back({words.Cells(0, row), entry, row});
+                start.Right.push_back({words.Cells(1, row), row, row});
+            }
+        }
+    }
+
+    static StandingButtons StandingOf(const Board& board)
+    {
+        StandingButtons standing;
+        for (const Button& b : board.Left)
+            standing.Left |= static_cast<std::uint8_t>(1u << b.Row);
+        for (const Button& b : board.Right)
+            standing.Right |= static_cast<std::uint8_t>(1u << b.Row);
+        return standing;
+    }
+
+    TStringGrid words;
+    Board start;
+};
+
+// On every board the player can reach, the game takes exactly the picks the reference takes; the
+// look-alike picks it refuses are counted, so that a set which never tests a refusal shows.
+TEST_P(PairRuleReference, GameTakesWhatTheReferenceTakes)
+{
+    Deal();
+    const ReferenceRule reference(GetParam());
+    const BoardPairs pairs = PairsOf(words);
+    std::vector<Board> pending {start};
+    std::set<std::pair<std::uint8_t, std::uint8_t>> seen;
+    int refused = 0;
+    while (!pending.empty()) {
+        const Board board = pending.back();
+        pending.pop_back();
+        const StandingButtons standing = StandingOf(board);
+        if (!seen.insert({standing.Left, standing.Right}).second)
+            continue;
+        for (std::size_t l = 0; l < board.Left.size(); ++l) {
+            for (std::size_t r = 0; r < board.Right.size(); ++r) {
+                const bool expected = reference.Accepts(board, l, r);
+                EXPECT_EQ(PicksPair(pairs, standing, board.Left[l].Row, board.Right[r].Row), expected)
+                    << board.Left[l].Text << " with " << board.Right[r].Text << ", " << board.Left.size()
+                    << " pairs standing";
+                refused += !expected && reference.LookAlike(board.Left[l], board.Right[r]) ? 1 : 0;
+                if (expected)
+                    pending.push_back(ReferenceRule::Without(board, l, r));
+            }
+        }
+    }
+    EXPECT_EQ(refused > 0, GetParam().CanStrand) << refused << " look-alike picks refused";
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallSets, PairRuleReference, testing::ValuesIn(SmallSets),
+                         [](const testing::TestParamInfo<DealtSet>& info) { return std::string(info.param.Name); });
+
 } // namespace

@@ -172,6 +172,8 @@ TEST_F(Speech, AlphabetCardsSayTheirExampleWords)
 {
     game->AlphaBMouseUp(game->AlphaB, TMouseButton::mbLeft, 0, 5, 5);
     ASSERT_TRUE(Alpha->Visible());
+    // The ring's keys are the chart's, which has the keyboard once the window is active.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Alpha));
     const auto clickAt = [](std::int32_t x, std::int32_t y) {
         Alpha->Image1->OnMouseUp(Alpha->Image1, TMouseButton::mbLeft, 0, x, y);
     };

@@ -64,6 +64,20 @@ TEST_F(ApplicationGuard, ReportsEveryErrorAndSwallowsIt)
     EXPECT_EQ(recorder.Messages[1], "plain error");
 }
 
+// An action left to run once the handlers return runs under the guard too: its error is reported,
+// and the actions after it still run.
+TEST_F(ApplicationGuard, WaitingActionsRunUnderTheGuard)
+{
+    std::vector<std::string> journal;
+    Application->Guard([&] {
+        Application->WhenHandlersReturn([] { throw std::runtime_error("waiting error"); });
+        Application->WhenHandlersReturn([&] { journal.push_back("second ran"); });
+    });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(recorder.Messages, std::vector<std::string>{"waiting error"});
+    EXPECT_EQ(journal, std::vector<std::string>{"second ran"});
+}
+
 // A quit asked for inside a handler ends the event loop only once the handler has returned:
 // events handled meanwhile, in the handler, find the loop still running, and then it ends.
 TEST_F(ApplicationGuard, TerminateTakesEffectOnceTheHandlerHasReturned)
