@@ -125,6 +125,18 @@ protected:
         return changes;
     }
 
+    // In play, in the active window, with the ring brought by the arrow keys to the second button
+    // of the left column: the first Down only shows the ring.
+    void PlayWithTheRingOnTheSecondButton()
+    {
+        StartGame();
+        BeginPlay();
+        ShowActive(game);
+        QTest::keyClick(game, Qt::Key_Down);
+        QTest::keyClick(game, Qt::Key_Down);
+        ASSERT_EQ(game->FocusSlot, 1);
+    }
+
     // The word-file dialog as the player first sees it, with a file of one new entry.
     void OfferAWordFile()
     {
@@ -401,12 +413,7 @@ TEST_F(Accessibility, DisplaysCarryTheirNumbersInTheirNames)
 // name change, and a focus event for what it already presents.
 TEST_F(Accessibility, RevealUnderTheRingIsPresentedAsAFocusChange)
 {
-    StartGame();
-    BeginPlay();
-    ShowActive(game);
-    QTest::keyClick(game, Qt::Key_Down);
-    QTest::keyClick(game, Qt::Key_Down);
-    ASSERT_EQ(game->FocusSlot, 1);
+    ASSERT_NO_FATAL_FAILURE(PlayWithTheRingOnTheSecondButton());
     Heard();
     TPictureButtonFace* before = game->SlotButtons[1]->Face();
     heard.clear();
@@ -525,12 +532,7 @@ TEST_F(Accessibility, ArrowKeysReadTheAlphabetCards)
 // focus, and they leave the keyboard on the slider. An arrow key takes it back to the board.
 TEST_F(Accessibility, BoardRingSpeaksOnlyWhereTheKeyboardIs)
 {
-    StartGame();
-    BeginPlay();
-    ShowActive(game);
-    QTest::keyClick(game, Qt::Key_Down);
-    QTest::keyClick(game, Qt::Key_Down);
-    ASSERT_EQ(game->FocusSlot, 1);
+    ASSERT_NO_FATAL_FAILURE(PlayWithTheRingOnTheSecondButton());
     ASSERT_EQ(QApplication::focusWidget(), game->Butts);
     game->Speed->setFocus();
     heard.clear();
