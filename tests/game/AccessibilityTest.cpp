@@ -342,13 +342,7 @@ TEST_F(Accessibility, BoardButtonsFollowTheLevel)
     EXPECT_EQ(BoardNames(), Expected({}));
     EXPECT_EQ(NameChanges().size(), 2u) << "only the two cleared buttons changed their names";
 
-    for (int slot = 0; slot < 8; ++slot) {
-        if (!game->Present[static_cast<std::size_t>(slot)])
-            continue;
-        ClickSlot(slot);
-        ClickSlot(PartnerOf(slot));
-        Tick(DisplayTicks());
-    }
+    ClearTheRestOfTheLevel();
     ASSERT_EQ(game->Level, 2);
     EXPECT_EQ(BoardNames(), Expected(all));
 }
@@ -538,13 +532,10 @@ TEST_F(Accessibility, BoardRingSpeaksOnlyWhereTheKeyboardIs)
     heard.clear();
 
     // The word under the ring first.
-    for (int slot : {1, 0, 2, 3, 4, 5, 6, 7}) {
-        if (!game->Present[static_cast<std::size_t>(slot)])
-            continue;
-        ClickSlot(slot);
-        ClickSlot(PartnerOf(slot));
-        Tick(DisplayTicks());
-    }
+    ClickSlot(1);
+    ClickSlot(PartnerOf(1));
+    Tick(DisplayTicks());
+    ClearTheRestOfTheLevel();
     ASSERT_EQ(game->Level, 2);
     ASSERT_EQ(game->FocusSlot, 0) << "the level starts with the ring on the first button";
     for (const Announcement& a : Heard())

@@ -68,6 +68,17 @@ int GameDriver::PartnerOf(int slot) const
     return -1;
 }
 
+void GameDriver::ClearTheRestOfTheLevel()
+{
+    for (int slot = 0; slot < 8; ++slot) {
+        if (!game->Present[static_cast<std::size_t>(slot)])
+            continue;
+        ClickSlot(slot);
+        ClickSlot(PartnerOf(slot));
+        Tick(DisplayTicks());
+    }
+}
+
 int GameDriver::DisplayTicks() const
 {
     return game->ShowDuration + 1;

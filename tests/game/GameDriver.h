@@ -23,6 +23,9 @@ protected:
     void ReleaseAt(int x, int y);
     // The slot in the other column whose key equals this slot's key.
     int PartnerOf(int slot) const;
+    // Pairs every button still on the board with its partner, each pair's display time left to
+    // run out: the level is cleared and the next one starts.
+    void ClearTheRestOfTheLevel();
     // Ticks until the end of the current display time, at the current speed.
     int DisplayTicks() const;
     // Puts the clock one tick before the step that finds the time bar empty.

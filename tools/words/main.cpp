@@ -16,10 +16,13 @@ int main(int argc, char* argv[])
     StandardOutput output;
     std::ostream out(&output);
     // What the tool says on each stream keeps its order on a terminal.
-    std::cerr.tie(&out);
+    std::ostream* const standardTie = std::cerr.tie(&out);
     const int status = RunWordsTool(arguments, out, std::cerr);
+    const bool written = static_cast<bool>(out.flush());
+    // The standard streams are flushed once more after main returns, when out is gone.
+    std::cerr.tie(standardTie);
     // Output lost to a full disk or a failing device is a failed write like any other.
-    if (out.flush())
+    if (written)
         return status;
     std::cerr << "quillmere-words: cannot write the standard output: "
               << std::generic_category().message(output.FirstError()) << "\n";
