@@ -28,7 +28,7 @@ void LoseTakenKeys()
 {
     for (const auto& [key, owner] : std::exchange(KeysTaken(), {})) {
         if (TForm* form = owner)
-            Application->Guard([form, key] { form->FormKeyLost(key); });
+            Application->Guard([form, lost = key] { form->FormKeyLost(lost); });
     }
 }
 
