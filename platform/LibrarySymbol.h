@@ -2,9 +2,11 @@
 
 #include <dlfcn.h>
 
-// A function of a library opened with dlopen, typed as its header declares it; null when missing.
+// Sets a function pointer, typed as the library's header declares it, to that function of a
+// library opened with dlopen; false, and the pointer null, when the library lacks it.
 template <typename Function>
-Function LibrarySymbol(void* library, const char* name)
+bool LibrarySymbol(void* library, Function& function, const char* name)
 {
-    return reinterpret_cast<Function>(dlsym(library, name));
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    return function != nullptr;
 }

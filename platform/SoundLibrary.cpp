@@ -13,8 +13,8 @@ void QuietenAlsa()
     if (alsa == nullptr)
         return;
     using ErrorHandler = decltype(&IgnoreAlsaError);
-    const auto setHandler = LibrarySymbol<int (*)(ErrorHandler)>(alsa, "snd_lib_error_set_handler");
-    if (setHandler != nullptr)
+    int (*setHandler)(ErrorHandler) = nullptr;
+    if (LibrarySymbol(alsa, setHandler, "snd_lib_error_set_handler"))
         setHandler(&IgnoreAlsaError);
 }
 
@@ -23,24 +23,22 @@ void QuietenAlsa()
 const SoundLibrary& Sound()
 {
     static const SoundLibrary sound = [] {
-        SoundLibrary loaded;
         void* library = dlopen("libcanberra.so.0", RTLD_LAZY | RTLD_LOCAL);
         if (library == nullptr)
-            return loaded;
+            return SoundLibrary {};
         QuietenAlsa();
-        loaded.Play = LibrarySymbol<decltype(loaded.Play)>(library, "ca_context_play");
-        loaded.PlayFull = LibrarySymbol<decltype(loaded.PlayFull)>(library, "ca_context_play_full");
-        loaded.CreateProperties = LibrarySymbol<decltype(loaded.CreateProperties)>(library, "ca_proplist_create");
-        loaded.SetProperty = LibrarySymbol<decltype(loaded.SetProperty)>(library, "ca_proplist_sets");
-        loaded.DestroyProperties = LibrarySymbol<decltype(loaded.DestroyProperties)>(library, "ca_proplist_destroy");
-        loaded.Cancel = LibrarySymbol<decltype(loaded.Cancel)>(library, "ca_context_cancel");
-        loaded.Destroy = LibrarySymbol<decltype(loaded.Destroy)>(library, "ca_context_destroy");
-        loaded.Describe = LibrarySymbol<decltype(loaded.Describe)>(library, "ca_strerror");
-        const bool complete = loaded.Play && loaded.PlayFull && loaded.CreateProperties && loaded.SetProperty
-                              && loaded.DestroyProperties && loaded.Cancel && loaded.Destroy && loaded.Describe;
-        if (complete)
-            loaded.Create = LibrarySymbol<decltype(loaded.Create)>(library, "ca_context_create");
-        return loaded;
+        SoundLibrary found;
+        const bool complete = LibrarySymbol(library, found.Play, "ca_context_play")
+                              && LibrarySymbol(library, found.PlayFull, "ca_context_play_full")
+                              && LibrarySymbol(library, found.CreateProperties, "ca_proplist_create")
+                              && LibrarySymbol(library, found.SetProperty, "ca_proplist_sets")
+                              && LibrarySymbol(library, found.DestroyProperties, "ca_proplist_destroy")
+                              && LibrarySymbol(library, found.Cancel, "ca_context_cancel")
+                              && LibrarySymbol(library, found.Destroy, "ca_context_destroy")
+                              && LibrarySymbol(library, found.Describe, "ca_strerror")
+                              && LibrarySymbol(library, found.Create, "ca_context_create");
+        // A library that lacks one function is used for none.
+        return complete ? found : SoundLibrary {};
     }();
     return sound;
 }

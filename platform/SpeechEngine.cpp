@@ -27,7 +27,6 @@
 
 namespace {
 
-
 // The engine's library, opened on the engine's thread at its first use: it brings its sound
 // libraries along, and reads its voice data when it starts.
 struct EspeakLibrary {
@@ -52,22 +51,19 @@ struct EspeakLibrary {
             fault = "the speech engine cannot be loaded: " + std::string(dlerror());
             return false;
         }
-        InitializePath = LibrarySymbol<decltype(InitializePath)>(library, "espeak_ng_InitializePath");
-        Initialize = LibrarySymbol<decltype(Initialize)>(library, "espeak_ng_Initialize");
-        InitializeOutput = LibrarySymbol<decltype(InitializeOutput)>(library, "espeak_ng_InitializeOutput");
-        SampleRate = LibrarySymbol<decltype(SampleRate)>(library, "espeak_ng_GetSampleRate");
-        SetVoice = LibrarySymbol<decltype(SetVoice)>(library, "espeak_ng_SetVoiceByName");
-        Synthesize = LibrarySymbol<decltype(Synthesize)>(library, "espeak_ng_Synthesize");
-        Describe = LibrarySymbol<decltype(Describe)>(library, "espeak_ng_GetStatusCodeMessage");
-        ClearErrorContext = LibrarySymbol<decltype(ClearErrorContext)>(library, "espeak_ng_ClearErrorContext");
-        Terminate = LibrarySymbol<decltype(Terminate)>(library, "espeak_ng_Terminate");
-        SetSynthCallback = LibrarySymbol<decltype(SetSynthCallback)>(library, "espeak_SetSynthCallback");
-        SetPhonemeTrace = LibrarySymbol<decltype(SetPhonemeTrace)>(library, "espeak_SetPhonemeTrace");
-        TextToPhonemes = LibrarySymbol<decltype(TextToPhonemes)>(library, "espeak_TextToPhonemes");
-        Info = LibrarySymbol<decltype(Info)>(library, "espeak_Info");
-        const bool complete = InitializePath && Initialize && InitializeOutput && SampleRate && SetVoice && Synthesize
-                              && Describe && ClearErrorContext && Terminate && SetSynthCallback && SetPhonemeTrace
-                              && TextToPhonemes && Info;
+        const bool complete = LibrarySymbol(library, InitializePath, "espeak_ng_InitializePath")
+                              && LibrarySymbol(library, Initialize, "espeak_ng_Initialize")
+                              && LibrarySymbol(library, InitializeOutput, "espeak_ng_InitializeOutput")
+                              && LibrarySymbol(library, SampleRate, "espeak_ng_GetSampleRate")
+                              && LibrarySymbol(library, SetVoice, "espeak_ng_SetVoiceByName")
+                              && LibrarySymbol(library, Synthesize, "espeak_ng_Synthesize")
+                              && LibrarySymbol(library, Describe, "espeak_ng_GetStatusCodeMessage")
+                              && LibrarySymbol(library, ClearErrorContext, "espeak_ng_ClearErrorContext")
+                              && LibrarySymbol(library, Terminate, "espeak_ng_Terminate")
+                              && LibrarySymbol(library, SetSynthCallback, "espeak_SetSynthCallback")
+                              && LibrarySymbol(library, SetPhonemeTrace, "espeak_SetPhonemeTrace")
+                              && LibrarySymbol(library, TextToPhonemes, "espeak_TextToPhonemes")
+                              && LibrarySymbol(library, Info, "espeak_Info");
         if (!complete)
             fault = "the speech engine's library lacks a function the game needs";
         return complete;
