@@ -6,7 +6,6 @@
 
 #include <optional>
 
-
 namespace {
 constexpr char SpeechKey[] = "Speech";
 
