@@ -1,8 +1,8 @@
 #include "app/PairTable.h"
 #include "app/Unit1.h"
 
-#include "platform/Panel.h"
-#include "platform/RunTime.h"
+#include "platform/components/Panel.h"
+#include "platform/system/RunTime.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "history/GameRecord.h"
-#include "platform/Form.h"
-#include "platform/RichEdit.h"
-#include "platform/StringGrid.h"
-#include "platform/Types.h"
+#include "platform/components/Form.h"
+#include "platform/components/RichEdit.h"
+#include "platform/components/StringGrid.h"
+#include "platform/system/Types.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "GameDriver.h"
 
-#include "platform/Panel.h"
+#include "platform/components/Panel.h"
 
 #include <chrono>
 #include <ostream>
