@@ -5,13 +5,13 @@
 #include "platform/system/RunTime.h"
 #include "platform/system/StringList.h"
 #include "wordlib/CountText.h"
+#include "wordlib/DataFileSeeding.h"
 #include "wordlib/Dealing.h"
 #include "wordlib/DealtPositions.h"
 #include "wordlib/GlyphCode.h"
 #include "wordlib/WordListFile.h"
 #include "wordlib/WordListFormat.h"
 #include "wordlib/WordPackField.h"
-#include "words/EnsureWordFiles.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "wordlib/WordListFormat.h"
 
-#include "windows/MakerInfo.h"
+#include "wordlib/MakerInfo.h"
 
 std::string CheckValue(std::int32_t length)
 {

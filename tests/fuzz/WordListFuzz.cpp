@@ -9,6 +9,7 @@
 #include "platform/system/StringList.h"
 #include "wordlib/WordListFile.h"
 #include "wordlib/WordListFormat.h"
+#include "words/VerifyWordList.h"
 
 #include <vector>
 

@@ -8,7 +8,7 @@
 #include "platform/components/Panel.h"
 #include "platform/components/ScrollBox.h"
 #include "platform/system/RunTime.h"
-#include "windows/MakerInfo.h"
+#include "wordlib/MakerInfo.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"

@@ -17,7 +17,7 @@
 #include "wordlib/WordListContents.h"
 #include "wordlib/WordListFile.h"
 #include "wordlib/WordListFormat.h"
-#include "words/EnsureWordFiles.h"
+#include "wordlib/DataFileSeeding.h"
 
 #include <algorithm>
 #include <cstdint>
