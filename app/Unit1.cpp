@@ -10,8 +10,8 @@
 #include "platform/components/Timer.h"
 #include "platform/components/TrackBar.h"
 #include "platform/system/Random.h"
-#include "wordlib/MakerInfo.h"
 #include "wordlib/DataFileSeeding.h"
+#include "wordlib/MakerInfo.h"
 
 #include <functional>
 #include <string>
