@@ -9,7 +9,8 @@
 TStringList ReadWordList(const std::string& fileName);
 
 // Removes the check line and makes both integrity tests; true when both pass. A list too short to
-// hold the notice lines and a check line raises DataFileError naming fileName.
+// hold the notice lines and a check line, or one holding a NUL byte, raises DataFileError naming
+// fileName.
 bool PassesIntegrityTest(TStringList& list, const std::string& fileName);
 
 // Writes the lines followed by a fresh check line, replacing the file.
