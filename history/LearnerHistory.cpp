@@ -1,6 +1,6 @@
 #include "history/LearnerHistory.h"
 
-#include "words/GlyphCode.h"
+#include "wordlib/GlyphCode.h"
 
 #include <algorithm>
 #include <array>

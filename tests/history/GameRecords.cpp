@@ -1,6 +1,6 @@
 #include "GameRecords.h"
 
-#include "words/GlyphCode.h"
+#include "wordlib/GlyphCode.h"
 
 std::int64_t NoonOfDay(int day)
 {

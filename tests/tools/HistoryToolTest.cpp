@@ -2,14 +2,14 @@
 #include "../words/WordListFixture.h"
 #include "WordsToolRun.h"
 #include "history/LearnerHistory.h"
-#include "platform/FolderLock.h"
+#include "platform/system/FolderLock.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempDirTest.h"
 #include "tools/words/WordsCommands.h"
-#include "words/DealtPositions.h"
-#include "words/GameLock.h"
-#include "words/WordListFile.h"
-#include "words/WordListFormat.h"
+#include "wordlib/DealtPositions.h"
+#include "wordlib/GameLock.h"
+#include "wordlib/WordListFile.h"
+#include "wordlib/WordListFormat.h"
 
 #include <algorithm>
 #include <cstdlib>

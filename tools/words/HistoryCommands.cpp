@@ -2,12 +2,12 @@
 
 #include "history/HistoryText.h"
 #include "history/LearnerHistory.h"
-#include "platform/PlatformError.h"
+#include "platform/system/PlatformError.h"
 #include "tools/words/WordsCommands.h"
 #include "words/EnsureWordFiles.h"
-#include "words/GameDataDirectory.h"
-#include "words/GameLock.h"
-#include "words/PractiseEntries.h"
+#include "wordlib/GameDataDirectory.h"
+#include "wordlib/GameLock.h"
+#include "wordlib/PractiseEntries.h"
 
 #include <cmath>
 #include <cstdio>
