@@ -60,14 +60,13 @@ std::string GroupedNumber(std::int64_t number)
 std::string MissedText(const TroubleWord& word)
 {
     return "missed " + std::to_string(word.Missed) + " of its last " + std::to_string(word.Shown)
-           + (word.Shown == 1 ? " showing (" : " showings (") + std::to_string(std::lround(100 * word.MissRate()))
-           + "%)";
+        + (word.Shown == 1 ? " showing (" : " showings (") + std::to_string(std::lround(100 * word.MissRate())) + "%)";
 }
 
 std::string WeekStart(std::int64_t seconds)
 {
     const std::time_t time = static_cast<std::time_t>(seconds);
-    std::tm day{};
+    std::tm day {};
     localtime_r(&time, &day);
     day.tm_mday -= (day.tm_wday + 6) % 7;
     // Noon keeps a change of summer time from moving the date.
@@ -88,14 +87,14 @@ std::string WeekScoresText(const std::vector<HistoryDay>& days, std::int64_t now
     std::string text;
     if (current.Best && last.Best)
         text = "Best timed score this week " + GroupedNumber(*current.Best) + ", " + Against(*current.Best, *last.Best)
-               + " last week; mean " + GroupedNumber(*current.Mean()) + ", " + Against(*current.Mean(), *last.Mean())
-               + ".";
+            + " last week; mean " + GroupedNumber(*current.Mean()) + ", " + Against(*current.Mean(), *last.Mean())
+            + ".";
     else if (current.Best)
         text = "Best timed score this week " + GroupedNumber(*current.Best) + ", mean " + GroupedNumber(*current.Mean())
-               + "; no timed game last week.";
+            + "; no timed game last week.";
     else if (last.Best)
         text = "No timed game yet this week; last week's best " + GroupedNumber(*last.Best) + ", mean "
-               + GroupedNumber(*last.Mean()) + ".";
+            + GroupedNumber(*last.Mean()) + ".";
     else
         text = "No timed game this week or last week.";
     if (current.UntimedGames > 0)
@@ -109,7 +108,7 @@ std::string WordsStandingText(const std::vector<WordsDay>& days, std::int64_t no
         return "No words met yet.";
     const WordsDay& latest = days.back();
     std::string text = "Words met " + std::to_string(latest.Met) + ", learnt " + std::to_string(latest.Learnt)
-                       + ", retired " + std::to_string(latest.Retired) + ".";
+        + ", retired " + std::to_string(latest.Retired) + ".";
     const std::string thisWeek = WeekStart(now);
     WordsDay before;
     for (const WordsDay& day : days) {
@@ -118,6 +117,6 @@ std::string WordsStandingText(const std::vector<WordsDay>& days, std::int64_t no
     }
     if (latest.Date >= thisWeek)
         text += " This week " + std::to_string(latest.Met - before.Met) + " met for the first time; learnt "
-                + std::to_string(before.Learnt) + " when it began.";
+            + std::to_string(before.Learnt) + " when it began.";
     return text;
 }

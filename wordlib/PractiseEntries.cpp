@@ -6,11 +6,11 @@
 #include "wordlib/AddWords.h"
 #include "wordlib/CountText.h"
 #include "wordlib/DealtPositions.h"
-#include "words/EnsureWordFiles.h"
 #include "wordlib/GlyphCode.h"
 #include "wordlib/WordListFile.h"
 #include "wordlib/WordListFormat.h"
 #include "wordlib/WordPackField.h"
+#include "words/EnsureWordFiles.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -22,21 +22,21 @@ namespace {
 
 ShownEntry KeyOf(const PackEntry& entry)
 {
-    return {PlainFieldText(DecodeGlyphs(entry.Glyphs.Word)), PlainFieldText(DecodeGlyphs(entry.Glyphs.Meaning))};
+    return { PlainFieldText(DecodeGlyphs(entry.Glyphs.Word)), PlainFieldText(DecodeGlyphs(entry.Glyphs.Meaning)) };
 }
 
-FileReplacement ListFile(const std::string& fileName, const std::vector<std::string>& notices,
-                         const std::vector<PackEntry>& entries)
+FileReplacement ListFile(
+    const std::string& fileName, const std::vector<std::string>& notices, const std::vector<PackEntry>& entries)
 {
     TStringList list;
     for (const std::string& line : LinesAboveCheckLine(notices, entries))
         list.Append(line);
-    return {fileName, WordListBytes(list.Text())};
+    return { fileName, WordListBytes(list.Text()) };
 }
 
 std::vector<std::string> Notices(const WordListContents& list)
 {
-    return {list.Lines.begin(), list.Lines.begin() + NoticeLines().size()};
+    return { list.Lines.begin(), list.Lines.begin() + NoticeLines().size() };
 }
 
 } // namespace
@@ -50,7 +50,7 @@ PractisedEntries PractiseEntries(const std::vector<ShownEntry>& entries, const s
     for (const auto& [word, meaning] : entries) {
         const GlyphEncoding encodedWord = EncodeGlyphs(word);
         const GlyphEncoding encodedMeaning = EncodeGlyphs(meaning);
-        if (encodedWord.Fault || encodedMeaning.Fault || !seen.insert({word, meaning}).second) {
+        if (encodedWord.Fault || encodedMeaning.Fault || !seen.insert({ word, meaning }).second) {
             practised.LeftOut += encodedWord.Fault || encodedMeaning.Fault ? 1 : 0;
             continue;
         }
@@ -83,17 +83,17 @@ PractisedEntries PractiseEntries(const std::vector<ShownEntry>& entries, const s
     };
     std::vector<Practised> toPlace;
     for (const PackEntry& entry : offer.Fresh)
-        toPlace.push_back({entry.Line, entry, std::nullopt, std::nullopt});
+        toPlace.push_back({ entry.Line, entry, std::nullopt, std::nullopt });
     for (const PackEntry& entry : offer.AlreadyPresent) {
         const ShownEntry key = KeyOf(entry);
         if (const auto found = inWorking.find(key); found != inWorking.end())
-            toPlace.push_back({entry.Line, working[found->second], found->second, std::nullopt});
+            toPlace.push_back({ entry.Line, working[found->second], found->second, std::nullopt });
         else if (const auto waiting = inSupply.find(key); waiting != inSupply.end())
-            toPlace.push_back({entry.Line, supply[waiting->second], std::nullopt, waiting->second});
+            toPlace.push_back({ entry.Line, supply[waiting->second], std::nullopt, waiting->second });
     }
     // Back in the order asked for: the first entries get the likeliest positions.
-    std::stable_sort(toPlace.begin(), toPlace.end(),
-                     [](const Practised& a, const Practised& b) { return a.Order < b.Order; });
+    std::stable_sort(
+        toPlace.begin(), toPlace.end(), [](const Practised& a, const Practised& b) { return a.Order < b.Order; });
     if (toPlace.size() > DealtPositionCount)
         toPlace.resize(DealtPositionCount);
     if (toPlace.empty())
@@ -158,8 +158,8 @@ PractisedEntries PractiseEntries(const std::vector<ShownEntry>& entries, const s
     // Entries move both ways, so the new words are written twice: first holding every entry they
     // had and every entry that leaves the working list, so that whichever step fails nothing is in
     // neither list; once the working list holds the entries taken from them, without those.
-    SaveFilesTogether({ListFile(supplyName, Notices(offer.Supply), supplyWithAll),
-                       ListFile(DataFileIn(directory, WorkingList), Notices(offer.Working), working)});
+    SaveFilesTogether({ ListFile(supplyName, Notices(offer.Supply), supplyWithAll),
+        ListFile(DataFileIn(directory, WorkingList), Notices(offer.Working), working) });
     if (!takenFromSupply.empty())
         SaveFileBytes(supplyName, ListFile(supplyName, Notices(offer.Supply), supplyAfter).Bytes);
     return practised;
@@ -172,16 +172,16 @@ std::vector<std::string> DescribePractised(const PractisedEntries& practised)
         char shown[48];
         std::snprintf(shown, sizeof shown, "%.1f of them on average", MeanDealtFromLikeliest(practised.Placed));
         lines.push_back(EntriesText(practised.Placed) + " placed where the next levels are likeliest to deal "
-                        + OneOrMany(practised.Placed, "it", "them") + ": the very next level shows " + shown + ".");
+            + OneOrMany(practised.Placed, "it", "them") + ": the very next level shows " + shown + ".");
     }
     if (practised.BroughtBack > 0)
-        lines.push_back(EntriesText(practised.BroughtBack) + " had retired and " + OneOrMany(practised.BroughtBack, "is", "are")
-                        + " back in play, unseen.");
+        lines.push_back(EntriesText(practised.BroughtBack) + " had retired and "
+            + OneOrMany(practised.BroughtBack, "is", "are") + " back in play, unseen.");
     if (practised.MovedToSupplyFront > 0)
         lines.push_back("The " + EntriesText(practised.MovedToSupplyFront) + " "
-                        + OneOrMany(practised.MovedToSupplyFront, "it", "they")
-                        + " took the place of moved to the front of the new words, with "
-                        + OneOrMany(practised.MovedToSupplyFront, "its seen-count", "their seen-counts") + ".");
+            + OneOrMany(practised.MovedToSupplyFront, "it", "they")
+            + " took the place of moved to the front of the new words, with "
+            + OneOrMany(practised.MovedToSupplyFront, "its seen-count", "their seen-counts") + ".");
     if (practised.LeftOut > 0)
         lines.push_back(EntriesText(practised.LeftOut) + " the game cannot show left out.");
     if (lines.empty())

@@ -1,6 +1,6 @@
-#include "HistoryFixture.h"
-
 #include "history/HistoryText.h"
+
+#include "HistoryFixture.h"
 
 namespace {
 
@@ -31,7 +31,12 @@ TEST(HistoryText, NumbersGroupedByThousands)
 {
     // number, text
     const std::pair<std::int64_t, const char*> cases[] = {
-        {0, "0"}, {999, "999"}, {1000, "1,000"}, {12450, "12,450"}, {-35, "-35"}, {-1234567, "-1,234,567"},
+        { 0, "0" },
+        { 999, "999" },
+        { 1000, "1,000" },
+        { 12450, "12,450" },
+        { -35, "-35" },
+        { -1234567, "-1,234,567" },
     };
     for (const auto& [number, text] : cases)
         EXPECT_EQ(GroupedNumber(number), text) << number;
@@ -58,22 +63,23 @@ TEST_F(HistoryTest, WeekScoresAgainstLastWeek)
         UntimedDay("2027-01-17", 1),
     };
     EXPECT_EQ(WeekScoresText(both, sunday),
-              "Best timed score this week 12,450, up from 9,800 last week; mean 8,000, up from 7,667. "
-              "2 untimed games this week.");
-    EXPECT_EQ(WeekScoresText({both[1], both[2]}, sunday),
-              "No timed game yet this week; last week's best 9,800, mean 7,667.");
-    EXPECT_EQ(WeekScoresText({both[4], both[5]}, sunday),
-              "Best timed score this week 4,000, mean 5,000; no timed game last week. 1 untimed game this week.");
-    EXPECT_EQ(WeekScoresText({TimedDay("2027-01-06", 4000, 100, 1), both[4]}, sunday),
-              "Best timed score this week 4,000, the same as 4,000 last week; mean 5,000, up from 100.");
+        "Best timed score this week 12,450, up from 9,800 last week; mean 8,000, up from 7,667. "
+        "2 untimed games this week.");
+    EXPECT_EQ(WeekScoresText({ both[1], both[2] }, sunday),
+        "No timed game yet this week; last week's best 9,800, mean 7,667.");
+    EXPECT_EQ(WeekScoresText({ both[4], both[5] }, sunday),
+        "Best timed score this week 4,000, mean 5,000; no timed game last week. 1 untimed game this week.");
+    EXPECT_EQ(WeekScoresText({ TimedDay("2027-01-06", 4000, 100, 1), both[4] }, sunday),
+        "Best timed score this week 4,000, the same as 4,000 last week; mean 5,000, up from 100.");
     EXPECT_EQ(WeekScoresText({}, sunday), "No timed game this week or last week.");
 }
 
 TEST_F(HistoryTest, WordsStandingAfterTheLastDay)
 {
-    const std::vector<WordsDay> days = {{"2027-01-05", 16, 0, 0}, {"2027-01-10", 40, 9, 1}, {"2027-01-12", 52, 12, 2}};
+    const std::vector<WordsDay> days
+        = { { "2027-01-05", 16, 0, 0 }, { "2027-01-10", 40, 9, 1 }, { "2027-01-12", 52, 12, 2 } };
     EXPECT_EQ(WordsStandingText(days, NoonOfDay(8)),
-              "Words met 52, learnt 12, retired 2. This week 12 met for the first time; learnt 9 when it began.");
+        "Words met 52, learnt 12, retired 2. This week 12 met for the first time; learnt 9 when it began.");
     EXPECT_EQ(WordsStandingText(days, NoonOfDay(15)), "Words met 52, learnt 12, retired 2.");
     EXPECT_EQ(WordsStandingText({}, NoonOfDay(8)), "No words met yet.");
 }

@@ -4,10 +4,10 @@
 #include "history/LearnerHistory.h"
 #include "platform/system/PlatformError.h"
 #include "tools/words/WordsCommands.h"
-#include "words/EnsureWordFiles.h"
 #include "wordlib/GameDataDirectory.h"
 #include "wordlib/GameLock.h"
 #include "wordlib/PractiseEntries.h"
+#include "words/EnsureWordFiles.h"
 
 #include <cmath>
 #include <cstdio>
@@ -18,10 +18,7 @@
 
 namespace {
 
-std::string Quoted(const std::string& text)
-{
-    return "\"" + text + "\"";
-}
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 std::string DirectoryOf(const std::optional<std::string>& directory)
 {
@@ -33,10 +30,7 @@ std::string Mean(const HistoryDay& day)
     return day.MeanTimedScore ? std::to_string(std::llround(*day.MeanTimedScore)) : "";
 }
 
-std::string Best(const HistoryDay& day)
-{
-    return day.BestTimedScore ? std::to_string(*day.BestTimedScore) : "";
-}
+std::string Best(const HistoryDay& day) { return day.BestTimedScore ? std::to_string(*day.BestTimedScore) : ""; }
 
 std::string Rate(const TroubleWord& word)
 {
