@@ -69,9 +69,6 @@ PractisedEntries PractiseEntries(const std::vector<ShownEntry>& entries, const s
     std::map<ShownEntry, std::size_t> inWorking;
     for (std::size_t position = working.size(); position-- > 0;)
         inWorking[KeyOf(working[position])] = position;
-    std::map<ShownEntry, std::size_t> inSupply;
-    for (std::size_t place = supply.size(); place-- > 0;)
-        inSupply[KeyOf(supply[place])] = place;
 
     // Each entry to practise, in order, and where it stands now.
     struct Practised {
@@ -84,12 +81,11 @@ PractisedEntries PractiseEntries(const std::vector<ShownEntry>& entries, const s
     std::vector<Practised> toPlace;
     for (const PackEntry& entry : offer.Fresh)
         toPlace.push_back({ entry.Line, entry, std::nullopt, std::nullopt });
+    for (const WaitingEntry& entry : offer.Waiting)
+        toPlace.push_back({entry.InFile.Line, supply[entry.SupplyPosition], std::nullopt, entry.SupplyPosition});
     for (const PackEntry& entry : offer.AlreadyPresent) {
-        const ShownEntry key = KeyOf(entry);
-        if (const auto found = inWorking.find(key); found != inWorking.end())
-            toPlace.push_back({ entry.Line, working[found->second], found->second, std::nullopt });
-        else if (const auto waiting = inSupply.find(key); waiting != inSupply.end())
-            toPlace.push_back({ entry.Line, supply[waiting->second], std::nullopt, waiting->second });
+        if (const auto found = inWorking.find(KeyOf(entry)); found != inWorking.end())
+            toPlace.push_back({entry.Line, working[found->second], found->second, std::nullopt});
     }
     // Back in the order asked for: the first entries get the likeliest positions.
     std::stable_sort(
