@@ -10,7 +10,7 @@
 #include "wordlib/WordListFile.h"
 #include "wordlib/WordListFormat.h"
 #include "wordlib/WordPackField.h"
-#include "words/EnsureWordFiles.h"
+#include "wordlib/DataFileSeeding.h"
 
 #include <algorithm>
 #include <cstdio>

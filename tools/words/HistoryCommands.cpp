@@ -7,7 +7,7 @@
 #include "wordlib/GameDataDirectory.h"
 #include "wordlib/GameLock.h"
 #include "wordlib/PractiseEntries.h"
-#include "words/EnsureWordFiles.h"
+#include "wordlib/GameFiles.h"
 
 #include <cmath>
 #include <cstdio>

@@ -7,6 +7,7 @@
 #include "speech/SpeechEngine.h"
 #include "wordlib/AddWords.h"
 #include "wordlib/CountText.h"
+#include "wordlib/DataFileSeeding.h"
 #include "wordlib/Dealing.h"
 #include "wordlib/DealtPositions.h"
 #include "wordlib/EntryConversion.h"
@@ -17,7 +18,6 @@
 #include "wordlib/WordListContents.h"
 #include "wordlib/WordListFile.h"
 #include "wordlib/WordListFormat.h"
-#include "words/EnsureWordFiles.h"
 
 #include <algorithm>
 #include <cstdint>
