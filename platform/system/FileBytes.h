@@ -7,7 +7,13 @@
 #include <string>
 #include <vector>
 
-// A file's bytes exactly as they are; raises FileOpenError when it does not exist or cannot be read.
+// The most bytes a file read whole may hold: far above any word list or score log a player keeps
+// (a million entries take some 30 MB), and low enough that a file of no end is refused in time.
+inline constexpr long long MostFileBytes = 256ll * 1024 * 1024;
+
+// A file's bytes exactly as they are; a name starting with ":" is one of the program's built-in
+// files. Raises FileOpenError when it does not exist or cannot be read, and, saying why, when it is
+// no regular file (a directory, a device, a pipe) or holds more than MostFileBytes.
 std::string LoadFileBytes(const std::string& fileName);
 
 // Replaces the file only once the new bytes are wholly written and on the disk, so a failed write

@@ -122,8 +122,8 @@ std::optional<std::string> ReadBytes(const std::string& fileName, std::ostream& 
 {
     try {
         return LoadFileBytes(fileName);
-    } catch (const FileOpenError&) {
-        err << "quillmere-words: cannot read " << Quoted(fileName) << ": it does not exist or cannot be read.\n";
+    } catch (const FileOpenError& error) {
+        err << "quillmere-words: cannot read " << Quoted(fileName) << ": " << error.Reason() << ".\n";
         return std::nullopt;
     }
 }

@@ -24,6 +24,8 @@ constexpr char ExitStatusHelp[] = R"(Exit status:
 constexpr char ToolHelp[] = R"(Usage: quillmere-words COMMAND [OPTIONS]
 
 Brings words of your own into Quillmere's word list files and takes them back out.
+Only regular files are read, each of at most 256 MiB; a directory, a device or a pipe
+is refused.
 
 Commands:
   add FILE             add the words of FILE to the game's own word lists

@@ -5,7 +5,9 @@
 #include "tools/words/WordsCommands.h"
 #include "tools/words/WordsTool.h"
 
+#include <exception>
 #include <iostream>
+#include <new>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -17,7 +19,14 @@ int main(int argc, char* argv[])
     std::ostream out(&output);
     // What the tool says on each stream keeps its order on a terminal.
     std::ostream* const standardTie = std::cerr.tie(&out);
-    const int status = RunWordsTool(arguments, out, std::cerr);
+    int status = ExitFileError;
+    try {
+        status = RunWordsTool(arguments, out, std::cerr);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "quillmere-words: out of memory\n";
+    } catch (const std::exception& error) {
+        std::cerr << "quillmere-words: " << error.what() << "\n";
+    }
     const bool written = static_cast<bool>(out.flush());
     // The standard streams are flushed once more after main returns, when out is gone.
     std::cerr.tie(standardTie);
