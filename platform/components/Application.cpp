@@ -3,6 +3,7 @@
 #include "platform/accessibility/Accessible.h"
 #include "platform/components/Form.h"
 #include "platform/components/FormKeys.h"
+#include "platform/system/FileBytes.h"
 
 #include <QApplication>
 #include <QFont>
@@ -25,6 +26,7 @@ void TApplication::Initialize()
     QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans"});
     QApplication::setFont(QFont("MS Sans Serif"));
     QApplication::setQuitOnLastWindowClosed(false);
+    FailWritesBeyondSizeLimit();
     RouteKeysToForms();
     InstallAccessibleInterfaces();
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [this](QWindow* window) {

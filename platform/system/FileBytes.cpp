@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -402,6 +403,11 @@ void SaveFilesTogether(const std::vector<FileReplacement>& files)
             throw *unsynced;
         throw PartlySavedError(*unsynced, files.size());
     }
+}
+
+void FailWritesBeyondSizeLimit()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 void RemoveCutOffSaves(const std::string& fileName)

@@ -73,6 +73,11 @@ private:
 // does; there a failure half-way puts nothing back, and the files written before it stand new.
 void SaveFilesTogether(const std::vector<FileReplacement>& files);
 
+// From now on a write beyond the file size limit (ulimit -f) fails with "File too large" and is
+// reported as any failed write is, instead of ending the program by SIGXFSZ with a save and the
+// folder's lock left behind.
+void FailWritesBeyondSizeLimit();
+
 // Removes what a save of the file cut off before it was put in place left beside it (beside the
 // file a symbolic link points to, where the save writes): a complete new file under the save's own
 // temporary name. Every other file is left alone.

@@ -16,6 +16,7 @@
 #include <QProcessEnvironment>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -79,10 +80,18 @@ QProcessEnvironment FaultEnvironment(const std::string& fault)
     return environment;
 }
 
+// A program started with this has SIGXFSZ as a fresh login has it, ending the process, whatever
+// this test ignores: what it does under a size limit is its own doing.
+void WithDefaultSizeSignal(QProcess& program)
+{
+    program.setChildProcessModifier([] { std::signal(SIGXFSZ, SIG_DFL); });
+}
+
 // Runs quillmere-words with the fault shim preloaded and the fault chosen.
 ToolRun RunToolWithFault(const std::string& fault, const QStringList& arguments)
 {
     QProcess program;
+    WithDefaultSizeSignal(program);
     program.setProcessEnvironment(FaultEnvironment(fault));
     program.start(QStringLiteral(WORDS_TOOL), arguments);
     EXPECT_TRUE(program.waitForFinished(60000)) << program.errorString().toStdString();
@@ -429,7 +438,7 @@ TEST_F(GameWriteFault, LevelStartReportsTheReason)
     EXPECT_EQ(ReadFile(WorkingList), working);
 }
 
-// The fault that LevelStartUnderFault has the shim inject once the game has started.
+// The case whose fault LevelStartUnderFault has the shim inject once the game has started.
 constexpr char LevelStartFault[] = "QUILLMERE_LEVEL_START_FAULT";
 
 struct LevelStartFaultCase {
@@ -484,6 +493,8 @@ const LevelStartFaultCase LevelStartFaultCases[] = {
     { "FolderHoldsNoNewFileAndDiskFull", "no-new-file,ENOSPC:100", 0, false, false,
         { CannotWriteWorking + "No space left on device" } },
     { "FolderHoldsNoNewFileAndASizeLimit", "no-new-file", 100, false, false, { CannotWriteWorking + "File too large" } },
+    // The write meets the limit, which ends no game.
+    { "SizeLimit", "", 500, false, false, { CannotWriteWorking + "File too large" } },
 };
 
 // The words of the lists' entries, each as often as it stands there.
@@ -506,7 +517,7 @@ class GameWriteFaultInChild : public GameTest, public testing::WithParamInterfac
 TEST_P(GameWriteFaultInChild, LevelStartLosesNoEntry)
 {
     const LevelStartFaultCase& c = GetParam();
-    if (qgetenv(LevelStartFault) != c.Fault)
+    if (qgetenv(LevelStartFault) != c.Name)
         GTEST_SKIP() << "runs only under the fault shim, started by LevelStartUnderFault";
     const std::vector<Entry> working = NumberedEntries(50, "", "20");
     const std::vector<Entry> supply = NumberedEntries(30, "s");
@@ -575,8 +586,9 @@ TEST_P(LevelStartUnderFault, LosesNoEntry)
 {
     const LevelStartFaultCase& c = GetParam();
     QProcess program;
+    WithDefaultSizeSignal(program);
     QProcessEnvironment environment = FaultEnvironment("");
-    environment.insert(LevelStartFault, c.Fault);
+    environment.insert(LevelStartFault, c.Name);
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(QCoreApplication::applicationFilePath(),

@@ -1,6 +1,7 @@
 // quillmere-words: brings word packs of the player's own into the game's word list files and
 // takes them back out. "quillmere-words --help" tells how.
 
+#include "platform/system/FileBytes.h"
 #include "tools/words/StandardOutput.h"
 #include "tools/words/WordsCommands.h"
 #include "tools/words/WordsTool.h"
@@ -14,6 +15,7 @@
 
 int main(int argc, char* argv[])
 {
+    FailWritesBeyondSizeLimit();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     StandardOutput output;
     std::ostream out(&output);
