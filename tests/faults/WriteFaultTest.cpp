@@ -490,9 +490,15 @@ const LevelStartFaultCase LevelStartFaultCases[] = {
     // Where no new file can be made, both are written in place, each once its new length is
     // reserved: a disk or a size limit without room refuses before a byte changes.
     { "FolderHoldsNoNewFile", "no-new-file", 0, true, true, {} },
-    { "FolderHoldsNoNewFileAndDiskFull", "no-new-file,ENOSPC:100", 0, false, false,
+    { "FolderHoldsNoNewFileAndDiskFull", "no-new-file,ENOSPC:400", 0, false, false,
         { CannotWriteWorking + "No space left on device" } },
-    { "FolderHoldsNoNewFileAndASizeLimit", "no-new-file", 100, false, false, { CannotWriteWorking + "File too large" } },
+    // Beyond the notice lines, which a write cut short would leave as they were.
+    { "FolderHoldsNoNewFileAndASizeLimit", "no-new-file", 400, false, false, { CannotWriteWorking + "File too large" } },
+    // A write in place that fails all the same says what it may have done.
+    { "FolderHoldsNoNewFileAndTheWriteFails", "no-new-file,EIO-write", 0, false, false,
+        { CannotWriteWorking
+            + "Input/output error; no new file can be made in its folder, so it was written in place and may now be "
+              "damaged" } },
     // The write meets the limit, which ends no game.
     { "SizeLimit", "", 500, false, false, { CannotWriteWorking + "File too large" } },
 };
