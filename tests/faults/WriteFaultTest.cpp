@@ -534,13 +534,18 @@ TEST_P(GameWriteFaultInChild, LevelStartLosesNoEntry)
     const Files before = FilesHere();
     FeedRandom({ 0, 1, 2, 3, 4 });
     {
-        std::optional<FileSizeLimit> limit;
+        // Not FileSizeLimit, which ignores SIGXFSZ itself: the game must do so on its own.
+        rlimit saved {};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit limited = saved;
         if (c.SizeLimit > 0)
-            limit.emplace(c.SizeLimit);
+            limited.rlim_cur = c.SizeLimit;
+        setrlimit(RLIMIT_FSIZE, &limited);
         // The shim reads its fault at every call.
         qputenv("QUILLMERE_WRITE_FAULT", c.Fault);
         Application->Guard([this] { game->NewMouseUp(game->New, TMouseButton::mbLeft, 0, 10, 10); });
         qunsetenv("QUILLMERE_WRITE_FAULT");
+        setrlimit(RLIMIT_FSIZE, &saved);
     }
 
     if (c.MessageParts.empty()) {
