@@ -8,6 +8,7 @@
 #include "wordlib/CountText.h"
 #include "wordlib/Dealing.h"
 #include "wordlib/WordListFile.h"
+#include "words/VerifyWordList.h"
 
 #include <array>
 #include <cstdint>
