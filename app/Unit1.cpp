@@ -12,7 +12,6 @@
 #include "platform/components/TrackBar.h"
 #include "platform/system/Random.h"
 #include "wordlib/DataFileSeeding.h"
-#include "wordlib/MakerInfo.h"
 
 #include <functional>
 #include <string>

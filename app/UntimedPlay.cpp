@@ -4,7 +4,7 @@
 #include "platform/components/Panel.h"
 #include "platform/components/ProgressBar.h"
 #include "platform/system/PlayerSettings.h"
-#include "windows/MakerInfo.h"
+#include "wordlib/MakerInfo.h"
 
 #include <string>
 
