@@ -5,14 +5,14 @@
 #include "platform/system/RunTime.h"
 #include "platform/system/StringList.h"
 #include "wordlib/CountText.h"
+#include "wordlib/DataFileSeeding.h"
 #include "wordlib/Dealing.h"
 #include "wordlib/DealtPositions.h"
 #include "wordlib/GlyphCode.h"
+#include "wordlib/StressMarks.h"
 #include "wordlib/WordListFile.h"
 #include "wordlib/WordListFormat.h"
 #include "wordlib/WordPackField.h"
-#include "words/EnsureWordFiles.h"
-#include "wordlib/StressMarks.h"
 
 #include <algorithm>
 #include <cstdint>

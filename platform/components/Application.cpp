@@ -1,8 +1,9 @@
 #include "platform/components/Application.h"
 
-#include "platform/accessibility/Accessible.h"
 #include "platform/components/Form.h"
 #include "platform/components/FormKeys.h"
+#include "platform/system/FileBytes.h"
+#include "platform/system/SystemSound.h"
 
 #include <QApplication>
 #include <QFont>
@@ -25,8 +26,9 @@ void TApplication::Initialize()
     QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans"});
     QApplication::setFont(QFont("MS Sans Serif"));
     QApplication::setQuitOnLastWindowClosed(false);
+    FailWritesBeyondSizeLimit();
     RouteKeysToForms();
-    InstallAccessibleInterfaces();
+    SetWindowSystemBeep(QApplication::beep);
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [this](QWindow* window) {
         if (window == nullptr)
             return;

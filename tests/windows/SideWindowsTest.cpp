@@ -8,12 +8,12 @@
 #include "platform/components/Panel.h"
 #include "platform/components/ScrollBox.h"
 #include "platform/system/RunTime.h"
-#include "windows/MakerInfo.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 #include "windows/Unit5.h"
 #include "windows/WordFileDialog.h"
+#include "wordlib/MakerInfo.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>
