@@ -49,15 +49,20 @@ void TPictureButton::SetName(const std::string& utf8)
 {
     if (utf8 == name_)
         return;
-    const bool underRing = Picture()->FocusedButton() == this;
-    // The face a screen reader presents under the ring keeps the name it was presented with.
-    if (underRing)
+    if (Picture()->FocusedButton() != this) {
+        name_ = utf8;
+        Announce(Face(), QAccessible::NameChanged);
+        return;
+    }
+    // The face a screen reader presented under the ring keeps the name it was presented with, and
+    // the new name goes on a new face; one not yet presented simply takes the new name.
+    const bool renew = Face()->Presented();
+    if (renew)
         Face()->Retire();
     name_ = utf8;
-    if (underRing)
-        Picture()->PresentFocusAgain();
-    else
-        Announce(Face(), QAccessible::NameChanged);
+    if (renew)
+        NewFace();
+    Picture()->PresentFocusAgain();
 }
 
 void TPictureButton::Press()
