@@ -3,6 +3,7 @@
 #include "app/PairTable.h"
 #include "app/Unit1.h"
 
+#include "platform/Accessible.h"
 #include "platform/Panel.h"
 #include "platform/RunTime.h"
 #include "platform/Speech.h"
@@ -92,12 +93,13 @@ void TForm1::SpeakSlot(int slot)
 
 void TForm1::CheckMatch()
 {
-    if (InLeftColumn(Picks[0]) == InLeftColumn(Picks[1]))
-        return;
     const std::int32_t left = std::min(Picks[0], Picks[1]);
     const std::int32_t right = std::max(Picks[0], Picks[1]) - SlotsPerColumn;
-    if (!PicksPair(PairsOf(Words), StandingOf(Present), left, right))
+    if (InLeftColumn(Picks[0]) == InLeftColumn(Picks[1]) || !PicksPair(PairsOf(Words), StandingOf(Present), left, right)) {
+        Announce("No pair");
         return;
+    }
+    Announce("A pair, " + IntToStr(PairReward) + " points");
     Score = AddWrapping(Score, PairReward);
     ScoreView->SetCaption(IntToStr(Score));
     PairMatched = true;

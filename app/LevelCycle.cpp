@@ -1,6 +1,7 @@
 #include "app/GameRules.h"
 #include "app/Unit1.h"
 
+#include "platform/Accessible.h"
 #include "platform/Panel.h"
 #include "platform/ProgressBar.h"
 #include "platform/RunTime.h"
@@ -51,6 +52,10 @@ void TForm1::StartLevel()
     ResetPresent();
     ShowAllWords();
     PickCount = 0;
+    if (Level == 1)
+        Announce("Level 1");
+    else
+        Announce("Level cleared. Level " + IntToStr(Level) + ", bonus " + IntToStr(LevelBonus));
 }
 
 // No level is played over a board that was not dealt. A game whose first level could not be

@@ -1,5 +1,6 @@
 #include "platform/Accessible.h"
 
+#include "platform/Application.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
 #include "platform/Keys.h"
@@ -9,7 +10,10 @@
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QWindow>
+
+#include <utility>
 
 namespace {
 std::function<void(QAccessibleEvent*)>& AnnouncementHandler()
@@ -198,7 +202,11 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? QString::fromStdString(Face()->Name()) : QString();
+        if (t == QAccessible::Name)
+            return QString::fromStdString(Face()->Name());
+        if (t == QAccessible::Description)
+            return QString::fromStdString(Face()->Remark());
+        return {};
     }
     QRect rect() const override
     {
@@ -238,8 +246,100 @@ private:
     TImage* Picture() const { return Button()->Picture(); }
 };
 
+// What a game event says reaches a screen reader as a notification shown in a status bar: a
+// screen reader speaks a notification as it appears, and leaves out its role when it stands in a
+// status bar. Neither is a child of the window, so that the window's tree holds only its controls.
+class Announcer : public QObject {
+public:
+    static Announcer& The()
+    {
+        if (existing_ == nullptr)
+            existing_ = new Announcer(qApp);
+        return *existing_;
+    }
+    // Whether the object is the announcer or its status bar, without making them.
+    static bool IsAnnouncer(const QObject* object) { return existing_ != nullptr && object == existing_; }
+    static bool IsStatusBar(const QObject* object) { return existing_ != nullptr && object == &existing_->StatusBar; }
+
+    std::string Pending;
+    std::string Said;
+    QObject StatusBar;
+
+private:
+    using QObject::QObject;
+    ~Announcer() override { existing_ = nullptr; }
+    static inline Announcer* existing_ = nullptr;
+};
+
+class StatusBarAccessible : public QAccessibleObject {
+public:
+    explicit StatusBarAccessible(QObject* bar)
+        : QAccessibleObject(bar)
+    {
+    }
+
+    QAccessibleInterface* parent() const override
+    {
+        QWidget* window = QApplication::activeWindow();
+        return window == nullptr ? nullptr : QAccessible::queryAccessibleInterface(window);
+    }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(&Announcer::The()) : nullptr;
+    }
+    int childCount() const override { return 1; }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child != nullptr && child->object() == &Announcer::The() ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text) const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::StatusBar; }
+    QAccessible::State state() const override { return {}; }
+};
+
+class NotificationAccessible : public QAccessibleObject {
+public:
+    explicit NotificationAccessible(Announcer* announcer)
+        : QAccessibleObject(announcer)
+    {
+    }
+
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(&Announcer::The().StatusBar);
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? QString::fromStdString(Announcer::The().Said) : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+};
+
+// Said twice deferred, so that whatever the handlers left to present as the focus goes first and
+// can take the words along.
+void SayPending()
+{
+    Application->WhenHandlersReturn([] {
+        Announcer& announcer = Announcer::The();
+        if (announcer.Pending.empty())
+            return;
+        announcer.Said = TakeAnnouncement();
+        Announce(&announcer, QAccessible::ObjectShow);
+    });
+}
+
 QAccessibleInterface* GameInterfaces(const QString& className, QObject* object)
 {
+    if (Announcer::IsAnnouncer(object))
+        return new NotificationAccessible(static_cast<Announcer*>(object));
+    if (Announcer::IsStatusBar(object))
+        return new StatusBarAccessible(object);
     if (className == QLatin1String("TPictureButtonFace"))
         return new PictureButtonAccessible(static_cast<TPictureButtonFace*>(object));
     if (className == QLatin1String("TImage"))
@@ -263,6 +363,20 @@ void Announce(QObject* object, QAccessible::Event change)
 {
     QAccessibleEvent event(object, change);
     Send(event);
+}
+
+void Announce(const std::string& text)
+{
+    Announcer& announcer = Announcer::The();
+    const bool first = announcer.Pending.empty();
+    announcer.Pending += (first ? "" : ". ") + text;
+    if (first)
+        Application->WhenHandlersReturn(SayPending);
+}
+
+std::string TakeAnnouncement()
+{
+    return std::exchange(Announcer::The().Pending, {});
 }
 
 void SetAnnouncementHandler(std::function<void(QAccessibleEvent*)> handler)

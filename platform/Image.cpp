@@ -81,7 +81,8 @@ void TImage::SetFocusedButton(TPictureButton* button)
 
 void TImage::PresentFocus()
 {
-    focused_->Face()->MarkPresented();
+    // What the game has still to say goes with the focus: said apart, it would cut the name short.
+    focused_->Face()->MarkPresented(TakeAnnouncement());
     Announce(focused_->Face(), QAccessible::Focus);
 }
 

@@ -6,6 +6,8 @@
 
 #include <QAccessible>
 
+#include <utility>
+
 TPictureButtonFace::TPictureButtonFace(TPictureButton* button)
     : QObject(button)
 {
@@ -24,6 +26,12 @@ bool TPictureButtonFace::Current() const
 std::string TPictureButtonFace::Name() const
 {
     return lastName_ ? *lastName_ : Button()->Name();
+}
+
+void TPictureButtonFace::MarkPresented(std::string remark)
+{
+    presented_ = true;
+    remark_ = std::move(remark);
 }
 
 void TPictureButtonFace::Retire()

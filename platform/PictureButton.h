@@ -27,11 +27,15 @@ public:
     // Whether a screen reader was told that this face took the focus: it then presents the face as
     // it was, and a new name needs a new face.
     bool Presented() const { return presented_; }
-    void MarkPresented() { presented_ = true; }
+    // Marks the face presented, with what the game says about it then ("a pair"), which a screen
+    // reader speaks after its name.
+    void MarkPresented(std::string remark);
+    const std::string& Remark() const { return remark_; }
 
 private:
     std::optional<std::string> lastName_;
     bool presented_ = false;
+    std::string remark_;
 };
 
 // A button painted on a picture. It is no control of its own, but a screen reader sees it as a

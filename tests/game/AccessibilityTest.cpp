@@ -106,6 +106,9 @@ protected:
     // have returned.
     const std::vector<Announcement>& Heard()
     {
+        // A game event's words wait one more turn of the event loop, for the focus presented in
+        // the same turn to take them along.
+        QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         return heard;
     }
@@ -477,8 +480,11 @@ TEST_F(Accessibility, RevealUnderTheRingIsPresentedAsAFocusChange)
     ASSERT_NE(after, before);
     std::vector<Announcement> presented;
     std::copy_if(heard.begin(), heard.end(), std::back_inserter(presented), [](const Announcement& a) {
+        // A destroyed face is gone by now.
+        if (a.Type == QAccessible::ObjectDestroyed)
+            return false;
         const auto* face = qobject_cast<const TPictureButtonFace*>(a.Object);
-        return face != nullptr && face->Button() == Form1->SlotButtons[1] && a.Type != QAccessible::ObjectDestroyed;
+        return face != nullptr && face->Button() == Form1->SlotButtons[1];
     });
     EXPECT_EQ(heard.back().Type, QAccessible::Focus);
     EXPECT_EQ(presented,
@@ -499,6 +505,53 @@ TEST_F(Accessibility, RevealUnderTheRingIsPresentedAsAFocusChange)
     EXPECT_EQ(heard.back(), (Announcement {QAccessible::Focus, game->SlotButtons[1]->Face(), "hidden, left 2"}))
         << "the word hiding again is presented too";
     EXPECT_EQ(after->Name(), word);
+}
+
+// The words that announce a game event, each time a notification appeared in the status bar.
+std::vector<std::string> Notifications(const std::vector<Announcement>& heard)
+{
+    std::vector<std::string> said;
+    for (const Announcement& a : heard) {
+        if (a.Type != QAccessible::ObjectShow)
+            continue;
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(a.Object);
+        if (i != nullptr && i->role() == QAccessible::Notification && i->parent() != nullptr
+            && i->parent()->role() == QAccessible::StatusBar)
+            said.push_back(a.Name);
+    }
+    return said;
+}
+
+// A game event is said once the handlers have returned, all its words in one notification, since
+// each thing a screen reader is told cuts short what it was saying; with the board's ring presented
+// in the same event, the words go with it, after the button's name.
+TEST_F(Accessibility, GameEventsAreSaidInOnePiece)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayWithTheRingOnTheSecondButton());
+    Heard();
+    heard.clear();
+    Announce("One");
+    Announce("two");
+    EXPECT_TRUE(Notifications(heard).empty()) << "nothing is said while the handler runs";
+    EXPECT_EQ(Notifications(Heard()), (std::vector<std::string> {"One. two"}));
+    EXPECT_EQ(Of(game->SlotButtons[1]->Face())->text(QAccessible::Description), "");
+
+    heard.clear();
+    QTest::keyClick(game, Qt::Key_Space);
+    const int other = PartnerOf(1) == 8 ? 9 : 8;
+    game->PlaceFocusRing(other);
+    QTest::keyClick(game, Qt::Key_Space);
+    EXPECT_TRUE(Notifications(Heard()).empty());
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back().Type, QAccessible::Focus);
+    EXPECT_EQ(heard.back().Object, game->SlotButtons[static_cast<std::size_t>(other)]->Face());
+    EXPECT_EQ(Of(heard.back().Object)->text(QAccessible::Description), "No pair");
+
+    heard.clear();
+    Tick(DisplayTicks());
+    Heard();
+    EXPECT_EQ(Of(game->SlotButtons[static_cast<std::size_t>(other)]->Face())->text(QAccessible::Description), "")
+        << "the remark goes with the word";
 }
 
 // A word's name is as a speech engine reads it best, without stress marks, and nothing else
