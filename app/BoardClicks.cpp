@@ -3,11 +3,11 @@
 #include "app/PairTable.h"
 #include "app/Unit1.h"
 
-#include "platform/Accessible.h"
-#include "platform/Panel.h"
-#include "platform/RunTime.h"
-#include "platform/Speech.h"
-#include "words/GlyphCode.h"
+#include "platform/accessibility/Accessible.h"
+#include "platform/components/Panel.h"
+#include "platform/system/RunTime.h"
+#include "speech/Speech.h"
+#include "wordlib/GlyphCode.h"
 
 #include <algorithm>
 #include <array>

@@ -1,11 +1,11 @@
 #include "app/GameRules.h"
 #include "app/Unit1.h"
 
-#include "platform/Accessible.h"
-#include "platform/Panel.h"
-#include "platform/ProgressBar.h"
-#include "platform/RunTime.h"
-#include "platform/TrackBar.h"
+#include "platform/accessibility/Accessible.h"
+#include "platform/components/Panel.h"
+#include "platform/components/ProgressBar.h"
+#include "platform/components/TrackBar.h"
+#include "platform/system/RunTime.h"
 
 void TForm1::NewGame()
 {
