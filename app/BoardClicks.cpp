@@ -77,6 +77,7 @@ void TForm1::HandlePick()
     }
     DrawWord(slot);
     SpeakSlot(slot);
+    RecordReveal(slot);
     if (WordShowing)
         CheckMatch();
     WordShowing = true;
@@ -93,9 +94,13 @@ void TForm1::SpeakSlot(int slot)
 
 void TForm1::CheckMatch()
 {
+    const bool acrossColumns = InLeftColumn(Picks[0]) != InLeftColumn(Picks[1]);
     const std::int32_t left = std::min(Picks[0], Picks[1]);
     const std::int32_t right = std::max(Picks[0], Picks[1]) - SlotsPerColumn;
-    if (InLeftColumn(Picks[0]) == InLeftColumn(Picks[1]) || !PicksPair(PairsOf(Words), StandingOf(Present), left, right)) {
+    const bool paired = acrossColumns && PicksPair(PairsOf(Words), StandingOf(Present), left, right);
+    if (acrossColumns)
+        RecordPair(paired);
+    if (!paired) {
         Announce("No pair");
         return;
     }

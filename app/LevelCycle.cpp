@@ -9,6 +9,7 @@
 
 void TForm1::NewGame()
 {
+    RecordGameEnd();
     PaintBoard();
     StepLength = StartingStepLength;
     TickCount = 0;
@@ -49,6 +50,7 @@ void TForm1::StartLevel()
         AbandonLevel(timeLeft);
         throw;
     }
+    RecordDeal();
     ResetPresent();
     ShowAllWords();
     PickCount = 0;

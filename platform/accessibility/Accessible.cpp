@@ -1,6 +1,5 @@
 #include "platform/accessibility/Accessible.h"
 
-#include "platform/components/Application.h"
 #include "platform/components/Form.h"
 #include "platform/components/Image.h"
 #include "platform/components/Keys.h"
@@ -13,22 +12,7 @@
 #include <QApplication>
 #include <QWindow>
 
-#include <utility>
-
 namespace {
-std::function<void(QAccessibleEvent*)>& AnnouncementHandler()
-{
-    static std::function<void(QAccessibleEvent*)> handler;
-    return handler;
-}
-
-void Send(QAccessibleEvent& event)
-{
-    if (AnnouncementHandler())
-        AnnouncementHandler()(&event);
-    else if (QAccessible::isActive())
-        QAccessible::updateAccessibility(&event);
-}
 
 // The AT-SPI form of a key binding is "mnemonic;sequence;shortcut". Ours are shortcuts, written
 // as accelerators, the notation screen readers turn into "Ctrl+Q".
@@ -246,31 +230,8 @@ private:
     TImage* Picture() const { return Button()->Picture(); }
 };
 
-// What a game event says reaches a screen reader as a notification shown in a status bar: a
-// screen reader speaks a notification as it appears, and leaves out its role when it stands in a
-// status bar. Neither is a child of the window, so that the window's tree holds only its controls.
-class Announcer : public QObject {
-public:
-    static Announcer& The()
-    {
-        if (existing_ == nullptr)
-            existing_ = new Announcer(qApp);
-        return *existing_;
-    }
-    // Whether the object is the announcer or its status bar, without making them.
-    static bool IsAnnouncer(const QObject* object) { return existing_ != nullptr && object == existing_; }
-    static bool IsStatusBar(const QObject* object) { return existing_ != nullptr && object == &existing_->StatusBar; }
-
-    std::string Pending;
-    std::string Said;
-    QObject StatusBar;
-
-private:
-    using QObject::QObject;
-    ~Announcer() override { existing_ = nullptr; }
-    static inline Announcer* existing_ = nullptr;
-};
-
+// A game event said apart from the focus is a notice in a status bar: a screen reader speaks a
+// notice as it appears, and leaves out its role when it stands in a status bar.
 class StatusBarAccessible : public QAccessibleObject {
 public:
     explicit StatusBarAccessible(QObject* bar)
@@ -285,12 +246,12 @@ public:
     }
     QAccessibleInterface* child(int index) const override
     {
-        return index == 0 ? QAccessible::queryAccessibleInterface(&Announcer::The()) : nullptr;
+        return index == 0 ? QAccessible::queryAccessibleInterface(object()->parent()) : nullptr;
     }
     int childCount() const override { return 1; }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        return child != nullptr && child->object() == &Announcer::The() ? 0 : -1;
+        return child != nullptr && child->object() == object()->parent() ? 0 : -1;
     }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text) const override { return {}; }
@@ -300,14 +261,14 @@ public:
 
 class NotificationAccessible : public QAccessibleObject {
 public:
-    explicit NotificationAccessible(Announcer* announcer)
-        : QAccessibleObject(announcer)
+    explicit NotificationAccessible(TEventNotice* notice)
+        : QAccessibleObject(notice)
     {
     }
 
     QAccessibleInterface* parent() const override
     {
-        return QAccessible::queryAccessibleInterface(&Announcer::The().StatusBar);
+        return QAccessible::queryAccessibleInterface(Notice()->StatusBar());
     }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
@@ -315,31 +276,21 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? QString::fromStdString(Announcer::The().Said) : QString();
+        return t == QAccessible::Name ? QString::fromStdString(Notice()->Said()) : QString();
     }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override { return {}; }
-};
 
-// Said twice deferred, so that whatever the handlers left to present as the focus goes first and
-// can take the words along.
-void SayPending()
-{
-    Application->WhenHandlersReturn([] {
-        Announcer& announcer = Announcer::The();
-        if (announcer.Pending.empty())
-            return;
-        announcer.Said = TakeAnnouncement();
-        Announce(&announcer, QAccessible::ObjectShow);
-    });
-}
+private:
+    TEventNotice* Notice() const { return static_cast<TEventNotice*>(object()); }
+};
 
 QAccessibleInterface* GameInterfaces(const QString& className, QObject* object)
 {
-    if (Announcer::IsAnnouncer(object))
-        return new NotificationAccessible(static_cast<Announcer*>(object));
-    if (Announcer::IsStatusBar(object))
-        return new StatusBarAccessible(object);
+    if (className == QLatin1String("TEventNotice"))
+        return new NotificationAccessible(static_cast<TEventNotice*>(object));
+    if (className == QLatin1String("TEventStatusBar"))
+        return new StatusBarAccessible(static_cast<TEventStatusBar*>(object));
     if (className == QLatin1String("TPictureButtonFace"))
         return new PictureButtonAccessible(static_cast<TPictureButtonFace*>(object));
     if (className == QLatin1String("TImage"))
@@ -357,29 +308,4 @@ QAccessibleInterface* GameInterfaces(const QString& className, QObject* object)
 void InstallAccessibleInterfaces()
 {
     QAccessible::installFactory(GameInterfaces);
-}
-
-void Announce(QObject* object, QAccessible::Event change)
-{
-    QAccessibleEvent event(object, change);
-    Send(event);
-}
-
-void Announce(const std::string& text)
-{
-    Announcer& announcer = Announcer::The();
-    const bool first = announcer.Pending.empty();
-    announcer.Pending += (first ? "" : ". ") + text;
-    if (first)
-        Application->WhenHandlersReturn(SayPending);
-}
-
-std::string TakeAnnouncement()
-{
-    return std::exchange(Announcer::The().Pending, {});
-}
-
-void SetAnnouncementHandler(std::function<void(QAccessibleEvent*)> handler)
-{
-    AnnouncementHandler() = std::move(handler);
 }

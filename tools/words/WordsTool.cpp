@@ -81,24 +81,27 @@ constexpr char AddHelp[] = R"(Usage: quillmere-words add FILE [--now] [--dir DIR
 Adds the entries of FILE, a word file that "import" reads, to the game's word lists
 "Quillmere w50.txt" and "Quillmere new.txt" in the directory the game keeps its files
 in (see "quillmere-words data-dir"). A missing word list is first made as the game
-makes it. An entry that either list already holds, with the same word and the same
+makes it. An entry that the working list already holds, with the same word and the same
 meaning, is skipped; an entry that cannot be used is refused and listed. Both lists are
 replaced together, the new words first: whatever fails, no entry the game had is lost,
 and the message says what changed.
 
 By default the new entries go to the end of the new words "Quillmere new.txt" and enter
-play as the words of the working list retire. With --now they are played from the next
-levels on: they take the places of the working list that levels are dealt from, the
-places the next level is likeliest to deal first (of 8 new entries it shows 5.5 on
-average, the rest come in the levels after); the entries there move to the end of the
-new words with their seen-counts. Beyond 46 new entries, the rest go to the front of the
-new words. A file with no entry that can be used is refused.
+play as the words in play are shown more than 20 times each; the tool says roughly in
+how many levels the first and the last of them come up, reckoned from the lists as they
+stand. With --now they are played from the next levels on: they take the places of the
+working list that levels are dealt from, the places the next level is likeliest to deal
+first (of 8 new entries it shows 5.5 on average, the rest come in the levels after); the
+entries there move to the end of the new words and keep how often they were shown.
+Entries of FILE that wait in the new words already are brought forward with them.
+Beyond 46 entries, the rest go to the front of the new words. A file with no entry that
+can be used is refused.
 
 While the game runs in the directory, add refuses and changes nothing: close the game
 first, or use its own way in: drop the file on its window, or press Ctrl+O in it.
 
 Options:
-  --now                   play the new entries from the next levels on
+  --now                   play the entries from the next levels on
   --dir DIR               the directory of the game's files
   -h, --help              show this help
 
