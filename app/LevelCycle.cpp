@@ -1,4 +1,5 @@
 #include "app/GameRules.h"
+#include "app/UntimedPlay.h"
 #include "app/Unit1.h"
 
 #include "platform/accessibility/Accessible.h"
@@ -10,6 +11,8 @@
 void TForm1::NewGame()
 {
     RecordGameEnd();
+    Untimed = UntimedPlayChosen();
+    ShowPlayMode();
     PaintBoard();
     StepLength = StartingStepLength;
     TickCount = 0;
@@ -82,6 +85,10 @@ void TForm1::AbandonLevel(std::int32_t timeLeft)
     Hidden = true;
     PauseGame();
     ScoreView->SetCaption(IntToStr(Score));
+    if (Untimed) {
+        FinishGame();
+        return;
+    }
     EndGame();
     Score = AddWrapping(Score, -TimeStepCost);
     ScoreView->SetCaption(IntToStr(Score));
