@@ -3,10 +3,10 @@
 #include "app/PairTable.h"
 #include "app/Unit1.h"
 
-#include "platform/Panel.h"
-#include "platform/RunTime.h"
-#include "platform/Speech.h"
-#include "words/GlyphCode.h"
+#include "platform/components/Panel.h"
+#include "platform/system/RunTime.h"
+#include "speech/Speech.h"
+#include "wordlib/GlyphCode.h"
 
 #include <algorithm>
 #include <array>
@@ -76,6 +76,7 @@ void TForm1::HandlePick()
     }
     DrawWord(slot);
     SpeakSlot(slot);
+    RecordReveal(slot);
     if (WordShowing)
         CheckMatch();
     WordShowing = true;
@@ -96,7 +97,9 @@ void TForm1::CheckMatch()
         return;
     const std::int32_t left = std::min(Picks[0], Picks[1]);
     const std::int32_t right = std::max(Picks[0], Picks[1]) - SlotsPerColumn;
-    if (!PicksPair(PairsOf(Words), StandingOf(Present), left, right))
+    const bool paired = PicksPair(PairsOf(Words), StandingOf(Present), left, right);
+    RecordPair(paired);
+    if (!paired)
         return;
     Score = AddWrapping(Score, PairReward);
     ScoreView->SetCaption(IntToStr(Score));

@@ -1,9 +1,9 @@
 #include "app/GameFolderLock.h"
 
-#include "platform/Application.h"
-#include "platform/Form.h"
-#include "platform/RaiseRequests.h"
-#include "words/GameLock.h"
+#include "platform/components/Application.h"
+#include "platform/components/Form.h"
+#include "platform/system/RaiseRequests.h"
+#include "wordlib/GameLock.h"
 
 #include <iostream>
 
@@ -27,7 +27,9 @@ std::unique_ptr<TFolderLock> LockGameFolder()
 std::unique_ptr<TRaiseListener> ListenForLaterStarts()
 {
     return std::make_unique<TRaiseListener>([] {
-        if (TForm* window = Application->MainForm())
-            window->BringToFront();
+        Application->Guard([] {
+            if (TForm* window = Application->MainForm())
+                window->BringToFront();
+        });
     });
 }

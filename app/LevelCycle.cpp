@@ -1,13 +1,14 @@
 #include "app/GameRules.h"
 #include "app/Unit1.h"
 
-#include "platform/Panel.h"
-#include "platform/ProgressBar.h"
-#include "platform/RunTime.h"
-#include "platform/TrackBar.h"
+#include "platform/components/Panel.h"
+#include "platform/components/ProgressBar.h"
+#include "platform/components/TrackBar.h"
+#include "platform/system/RunTime.h"
 
 void TForm1::NewGame()
 {
+    RecordGameEnd();
     PaintBoard();
     StepLength = StartingStepLength;
     TickCount = 0;
@@ -48,6 +49,7 @@ void TForm1::StartLevel()
         AbandonLevel(timeLeft);
         throw;
     }
+    RecordDeal();
     ResetPresent();
     ShowAllWords();
     PickCount = 0;

@@ -1,17 +1,17 @@
 #include "app/Unit1.h"
 
 #include "app/GameRules.h"
-#include "platform/Application.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Palette.h"
-#include "platform/Panel.h"
-#include "platform/ProgressBar.h"
-#include "platform/Random.h"
-#include "platform/Timer.h"
-#include "platform/TrackBar.h"
-#include "windows/MakerInfo.h"
-#include "words/EnsureWordFiles.h"
+#include "platform/components/Application.h"
+#include "platform/components/Image.h"
+#include "platform/components/Label.h"
+#include "platform/components/Palette.h"
+#include "platform/components/Panel.h"
+#include "platform/components/ProgressBar.h"
+#include "platform/components/Timer.h"
+#include "platform/components/TrackBar.h"
+#include "platform/system/Random.h"
+#include "wordlib/DataFileSeeding.h"
+#include "wordlib/MakerInfo.h"
 
 #include <functional>
 #include <string>

@@ -1,17 +1,17 @@
 #include "windows/Unit4.h"
 
 #include "app/Unit1.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Palette.h"
-#include "platform/Panel.h"
-#include "platform/PictureButton.h"
-#include "platform/ScrollBox.h"
-#include "platform/Speech.h"
+#include "platform/components/Button.h"
+#include "platform/components/Image.h"
+#include "platform/components/Label.h"
+#include "platform/components/Palette.h"
+#include "platform/components/Panel.h"
+#include "platform/components/PictureButton.h"
+#include "platform/components/ScrollBox.h"
+#include "speech/Speech.h"
 #include "windows/AlphabetCards.h"
 #include "windows/DialogControls.h"
-#include "windows/MakerInfo.h"
+#include "wordlib/MakerInfo.h"
 
 #include <algorithm>
 

@@ -3,10 +3,10 @@
 // ends the scan with a conversion error or scans like any other.
 #include "FuzzGame.h"
 #include "app/Unit1.h"
-#include "platform/Label.h"
-#include "platform/PlatformError.h"
-#include "platform/RunTime.h"
-#include "platform/StringList.h"
+#include "platform/components/Label.h"
+#include "platform/system/PlatformError.h"
+#include "platform/system/RunTime.h"
+#include "platform/system/StringList.h"
 #include "windows/ScoreLog.h"
 #include "windows/Unit2.h"
 
@@ -29,10 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             log.Append(ScoreLogLine(IntToStr(score), IntToStr(input.ConsumeIntegral<std::int32_t>())));
             beaten = beaten || std::int64_t { score } + 10 > game.Score;
         } else {
-            // A NUL byte would end the log's text there, hiding the games after it.
-            std::string line = input.ConsumeRandomLengthString(40);
-            std::erase(line, '\0');
-            log.Append(std::move(line));
+            log.Append(input.ConsumeRandomLengthString(40));
             edited = true;
         }
     }

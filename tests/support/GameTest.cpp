@@ -1,8 +1,10 @@
 #include "support/GameTest.h"
 
 #include "app/GameForms.h"
-#include "platform/Application.h"
-#include "platform/Timer.h"
+#include "platform/components/Application.h"
+#include "platform/components/Timer.h"
+
+#include <utility>
 
 void GameTest::SetUp()
 {
@@ -10,7 +12,7 @@ void GameTest::SetUp()
     recorder = std::make_unique<PlatformRecorder>();
     CreateGameForms();
     game = Form1;
-    game->Timer1->OnTimer = nullptr;
+    wiredTick = std::exchange(game->Timer1->OnTimer, nullptr);
 }
 
 void GameTest::TearDown()

@@ -1,11 +1,11 @@
 #include "WordListFixture.h"
 
-#include "platform/Application.h"
-#include "platform/Random.h"
+#include "platform/components/Application.h"
+#include "platform/system/Random.h"
 #include "support/GameTest.h"
 #include "windows/Unit5.h"
-#include "words/Dealing.h"
-#include "words/WordListFile.h"
+#include "wordlib/Dealing.h"
+#include "wordlib/WordListFile.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -233,7 +233,9 @@ TEST_P(DealWordsSupply, RetirementsTakeSuccessiveSupplyEntries)
                                      : Entry{original.Word, original.Meaning, "21"};
         EXPECT_EQ(after.Entries[i + 1], expected) << "position " << i + 1;
         EXPECT_EQ(game->Words.Cells(0, static_cast<int>(i) + 1), original.Word);
+        EXPECT_EQ(game->DealtRetired[i + 1], taken != nullptr) << "the game's record of position " << i + 1;
     }
+    EXPECT_FALSE(game->DealtRetired[0]);
     const WordListContent supplyAfter = LoadWordList(NewWordsList);
     EXPECT_TRUE(supplyAfter.PassesTests);
     EXPECT_EQ(static_cast<int>(supplyAfter.Entries.size()), GetParam().Left);
@@ -346,17 +348,34 @@ void ReplaceByDirectory(const char* fileName)
     std::filesystem::create_directory(fileName);
 }
 
+// The first byte of the line holding the meaning set to NUL, the file's length kept.
+void PutNulInMeaning(const char* fileName, const std::string& meaning)
+{
+    std::string bytes = ReadFile(fileName);
+    const std::size_t line = bytes.find("\r\n" + meaning + "\r\n");
+    ASSERT_NE(line, std::string::npos) << meaning;
+    bytes[line + 2] = '\0';
+    WriteFile(fileName, bytes);
+}
+
 struct AbandonCase {
     const char* Name;
     const char* SeenAtTwo; // position 1 is retired first and takes the supply's only entry
     const char* Blocked;   // made a directory when the notice shows; nullptr: nothing blocked
+    const char* NulIn;     // given a NUL byte in its last meaning before the dealing; nullptr: none
     const char* Reported;
 };
+void PrintTo(const AbandonCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
 
 const AbandonCase AbandonCases[] = {
-    {"LaterSeenCountNotANumber", "x7", nullptr, "x7"},
-    {"WorkingListCannotBeWritten", "20", WorkingList, WorkingList},
-    {"SupplyCannotBeWritten", "20", NewWordsList, NewWordsList},
+    {"LaterSeenCountNotANumber", "x7", nullptr, nullptr, "x7"},
+    {"WorkingListCannotBeWritten", "20", WorkingList, nullptr, WorkingList},
+    {"SupplyCannotBeWritten", "20", NewWordsList, nullptr, NewWordsList},
+    {"WorkingListHoldsANul", "20", nullptr, WorkingList, "Quillmere w50.txt, line 152: it holds a NUL byte"},
+    {"SupplyHoldsANul", "20", nullptr, NewWordsList, "Quillmere new.txt, line 5: it holds a NUL byte"},
 };
 
 class DealWordsAbandoned : public DealWords, public testing::WithParamInterface<AbandonCase> { };
@@ -370,6 +389,8 @@ TEST_P(DealWordsAbandoned, LosesNoEntry)
     working[2].Seen = GetParam().SeenAtTwo;
     WriteWorking(working);
     WriteSupply(NumberedEntries(1, "s"));
+    if (GetParam().NulIn)
+        PutNulInMeaning(GetParam().NulIn, GetParam().NulIn == std::string(WorkingList) ? "m49" : "sm0");
     const std::string workingBytes = ReadFile(WorkingList);
     const std::string supplyBytes = ReadFile(NewWordsList);
     const char* blocked = GetParam().Blocked;
@@ -453,6 +474,14 @@ const FaultMessageCase FaultMessageCases[] = {
      "Quillmere w50.txt: it holds 48 entries; a level is dealt from at least 49."},
     {"OneEntry", [] { WriteWordList(WordListLines(NumberedEntries(1)), WorkingList); },
      "Quillmere w50.txt: it holds 1 entry; a level is dealt from at least 49."},
+    // What follows the NUL is no less part of the file: the list is damaged, not shorter.
+    {"NulInALongList",
+     [] {
+         WriteWordList(WordListLines(NumberedEntries(100)), WorkingList);
+         PutNulInMeaning(WorkingList, "m60");
+     },
+     "Quillmere w50.txt, line 185: it holds a NUL byte, which no word list holds: the file is damaged, and the game "
+     "will not play it"},
     {"SupplyOfOneLine",
      [] {
          WriteWorkingWithSeenAt(1, "20");

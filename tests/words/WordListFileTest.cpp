@@ -1,10 +1,11 @@
 #include "WordListFixture.h"
 
-#include "platform/Application.h"
-#include "platform/PlatformError.h"
+#include "platform/components/Application.h"
+#include "platform/system/PlatformError.h"
 #include "support/GameTest.h"
-#include "words/WordListFile.h"
-#include "words/WordListFormat.h"
+#include "wordlib/WordListFile.h"
+#include "wordlib/WordListFormat.h"
+#include "words/VerifyWordList.h"
 
 #include <functional>
 
@@ -152,6 +153,19 @@ TEST_F(WordListFile, MissingFileRaisesAnErrorNamingIt)
     } catch (const FileOpenError& error) {
         EXPECT_NE(std::string(error.what()).find("absent.txt"), std::string::npos) << error.what();
     }
+}
+
+// A list written once and kept with the tests: every player's files are of this form, so the
+// reader must take it as it stands and the writer must give back the very same bytes.
+TEST_F(WordListFile, KeptFileIsReadAndWrittenByteForByte)
+{
+    const std::string kept = ReadFile(WORD_LIST_FIXTURE);
+    ASSERT_FALSE(kept.empty());
+    EXPECT_FALSE(QuitRequestedFor(kept));
+    TStringList list = ReadWordList(ListName);
+    VerifyWordList(list, ListName);
+    WriteWordList(list, "written.txt");
+    EXPECT_EQ(ReadFile("written.txt"), kept);
 }
 
 // The writer leaves its argument as it was and puts the check line last, followed by CR LF.

@@ -1,23 +1,23 @@
 #include "tools/words/WordsCommands.h"
 
-#include "platform/FileBytes.h"
-#include "platform/FolderLock.h"
-#include "platform/PlatformError.h"
-#include "platform/RunTime.h"
-#include "platform/SpeechEngine.h"
-#include "words/AddWords.h"
-#include "words/CountText.h"
-#include "words/Dealing.h"
-#include "words/DealtPositions.h"
-#include "words/EnsureWordFiles.h"
-#include "words/EntryConversion.h"
-#include "words/GameDataDirectory.h"
-#include "words/GameLock.h"
-#include "words/GlyphCode.h"
-#include "words/GlyphStripTable.h"
-#include "words/WordListContents.h"
-#include "words/WordListFile.h"
-#include "words/WordListFormat.h"
+#include "platform/system/FileBytes.h"
+#include "platform/system/FolderLock.h"
+#include "platform/system/PlatformError.h"
+#include "platform/system/RunTime.h"
+#include "speech/SpeechEngine.h"
+#include "wordlib/AddWords.h"
+#include "wordlib/CountText.h"
+#include "wordlib/DataFileSeeding.h"
+#include "wordlib/Dealing.h"
+#include "wordlib/DealtPositions.h"
+#include "wordlib/EntryConversion.h"
+#include "wordlib/GameDataDirectory.h"
+#include "wordlib/GameLock.h"
+#include "wordlib/GlyphCode.h"
+#include "wordlib/GlyphStripTable.h"
+#include "wordlib/WordListContents.h"
+#include "wordlib/WordListFile.h"
+#include "wordlib/WordListFormat.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -312,7 +312,7 @@ int AddWordFile(const AddRequest& request, std::ostream& out, std::ostream& err)
     }
     // A file none of whose entries can be used is refused, as import refuses it; one whose entries
     // the game has already is simply added once more with nothing to do.
-    const bool refused = offer.Fresh.empty() && offer.AlreadyPresent.empty();
+    const bool refused = offer.Fresh.empty() && offer.Waiting.empty() && offer.AlreadyPresent.empty();
     std::ostream& report = refused ? err : out;
     report << Quoted(request.WordFile) << " holds " << DescribeOffer(offer) << "; the game's files are in "
            << Quoted(directory) << ".\n";
@@ -332,6 +332,11 @@ int AddWordFile(const AddRequest& request, std::ostream& out, std::ostream& err)
     }
     for (const std::string& line : DescribeAdded(added))
         out << line << "\n";
+    for (const WaitingEntry& entry : offer.Waiting)
+        out << (request.PlayNow ? "brought forward: " : "waiting in the new words, left there: ")
+            << DescribeEntry(entry.InFile) << "\n";
+    if (!offer.Waiting.empty() && !request.PlayNow)
+        out << "--now brings the " << EntriesText(offer.Waiting.size()) << " waiting in the new words forward.\n";
     for (const PackEntry& entry : offer.AlreadyPresent)
         out << "skipped as already present: " << DescribeEntry(entry) << "\n";
     for (const EntryFault& bad : offer.Refused)
