@@ -8,17 +8,15 @@
 #include "windows/Unit5.h"
 #include "windows/WordFileDialog.h"
 
-#include <initializer_list>
-
 void CreateGameForms()
 {
     Application->CreateForm(Form1);
-    Application->CreateForm(GameOver);
-    Application->CreateForm(HelpView);
-    Application->CreateForm(Alpha);
-    Application->CreateForm(NoWords);
-    Application->CreateForm(WordFileDialog);
-    // A word file dropped on any of the game's windows is offered as one dropped on the board.
-    for (TForm* side : std::initializer_list<TForm*> {GameOver, HelpView, Alpha, NoWords, WordFileDialog})
-        side->AcceptFileDrops([](const std::string& fileName) { Form1->FormFileDrop(fileName); });
+    // The first frame needs the main window alone. Every other window, a new one too, is made
+    // with CreateFormLater: in this order, right after that frame and before the first input or
+    // handler, so that nothing the player does can tell it from a window made here and then.
+    Application->CreateFormLater(GameOver);
+    Application->CreateFormLater(HelpView);
+    Application->CreateFormLater(Alpha);
+    Application->CreateFormLater(NoWords);
+    Application->CreateFormLater(WordFileDialog);
 }

@@ -42,6 +42,7 @@ public:
     // Files dropped on the window, its controls included, are handed to the handler one at a
     // time, by local path. Called once the window's controls are made.
     void AcceptFileDrops(std::function<void(const std::string& fileName)> handler);
+    const std::function<void(const std::string&)>& FileDropHandler() const { return fileDropHandler_; }
 
     virtual void FormShow() { }
     virtual void FormHide() { }
