@@ -2,6 +2,7 @@
 
 #include "app/Unit1.h"
 #include "platform/components/Application.h"
+#include "windows/ProgressWindow.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
@@ -16,4 +17,5 @@ void CreateGameForms()
     Application->CreateForm(Alpha);
     Application->CreateForm(NoWords);
     Application->CreateForm(WordFileDialog);
+    Application->CreateForm(ProgressWindow);
 }

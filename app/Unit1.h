@@ -110,6 +110,9 @@ public:
     void SpeakSlot(int slot);
     // The V key: turns speech on or off, and tells a screen reader which it now is.
     void ToggleSpeech();
+    // The G key, and the Scores window's Progress button: the Progress window, which holds the
+    // game paused while it is open.
+    void ShowProgress();
     void DescribeSpeech();
     // Hides the words, shuffles the left column and paints the board as it then stands.
     void ScrambleLeft();
