@@ -6,6 +6,7 @@
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 #include "windows/Unit5.h"
+#include "windows/ReviewWindow.h"
 #include "windows/WordFileDialog.h"
 
 void CreateGameForms()
@@ -16,4 +17,5 @@ void CreateGameForms()
     Application->CreateForm(Alpha);
     Application->CreateForm(NoWords);
     Application->CreateForm(WordFileDialog);
+    Application->CreateForm(Review);
 }
