@@ -25,6 +25,8 @@ TReviewWindow::TReviewWindow()
 
     Rows = Place(new TListBox(this), "Rows", 10, 36, 640, 350);
     SetFont(Rows, "Arial", 16);
+    SetBackground(Rows, clNavy);
+    SetTextColor(Rows, clWhite);
     Rows->setAccessibleName("Pairs to look at again");
     QObject::connect(Rows, &QListWidget::itemClicked, Rows,
                      [this](QListWidgetItem* item) { RowsClick(Rows->row(item)); });

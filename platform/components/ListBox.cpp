@@ -13,7 +13,11 @@ TListBox::TListBox(QWidget* parent)
 
 void TListBox::AddRow(const QImage& picture, const std::string& text, const std::string& readAs)
 {
-    auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(picture)), QString::fromStdString(text), this);
+    // The picture stays as drawn on the row with the keyboard, untinted by the selection.
+    QIcon icon;
+    icon.addPixmap(QPixmap::fromImage(picture), QIcon::Normal);
+    icon.addPixmap(QPixmap::fromImage(picture), QIcon::Selected);
+    auto* item = new QListWidgetItem(icon, QString::fromStdString(text), this);
     item->setData(Qt::AccessibleTextRole, QString::fromStdString(readAs));
     if (iconSize().width() < picture.width() || iconSize().height() < picture.height())
         setIconSize(picture.size());
