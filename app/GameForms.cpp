@@ -2,11 +2,11 @@
 
 #include "app/Unit1.h"
 #include "platform/components/Application.h"
+#include "windows/ReviewWindow.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 #include "windows/Unit5.h"
-#include "windows/ReviewWindow.h"
 #include "windows/WordFileDialog.h"
 
 void CreateGameForms()
