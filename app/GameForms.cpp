@@ -2,6 +2,7 @@
 
 #include "app/Unit1.h"
 #include "platform/components/Application.h"
+#include "windows/ProgressWindow.h"
 #include "windows/ReviewWindow.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
@@ -21,4 +22,5 @@ void CreateGameForms()
     Application->CreateFormLater(NoWords);
     Application->CreateFormLater(WordFileDialog);
     Application->CreateFormLater(Review);
+    Application->CreateFormLater(ProgressWindow);
 }

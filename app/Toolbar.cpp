@@ -10,6 +10,7 @@
 #include "windows/Unit3.h"
 #include "windows/ReviewWindow.h"
 #include "windows/Unit4.h"
+#include "windows/ProgressWindow.h"
 
 #include <algorithm>
 
@@ -70,6 +71,11 @@ void TForm1::ToggleSpeech()
 {
     SetSpeechOn(!SpeechOn());
     DescribeSpeech();
+}
+
+void TForm1::ShowProgress()
+{
+    ProgressWindow->Show();
 }
 
 void TForm1::DescribeSpeech()

@@ -60,6 +60,11 @@ TGameOver::TGameOver()
     SetFont(ReviewButton, "Arial", 16);
     ReviewButton->OnClick = [this] { ReviewButtonClick(ReviewButton); };
 
+    // In the room between the announcement and Ok.
+    Progress = Place(new TButton(this, "Progress"), "Progress", 92, 180, 133, 30);
+    SetFont(Progress, "Arial", 16);
+    Progress->OnClick = [this] { ProgressClick(Progress); };
+
     Panel1 = Place(new TPanel(this), "Panel1", 310, 22, 251, 287);
     Panel1->SetColor(clBlack);
     Panel1->SetBevelOuter(TBevelCut::bvLowered);
@@ -122,4 +127,9 @@ void TGameOver::ReviewButtonClick(TObject*)
 {
     Hide();
     Form1->ShowReview();
+}
+
+void TGameOver::ProgressClick(TObject*)
+{
+    Form1->ShowProgress();
 }

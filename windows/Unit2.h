@@ -19,6 +19,7 @@ public:
     TLabel* Label4;
     TButton* Button1;
     TButton* ReviewButton;
+    TButton* Progress;
     TPanel* Panel1;
     TMemo* ScoreView;
 
@@ -27,6 +28,7 @@ public:
     void FormDeactivate() override;
     void Button1Click(TObject* Sender);
     void ReviewButtonClick(TObject* Sender);
+    void ProgressClick(TObject* Sender);
 };
 
 extern TGameOver* GameOver;
