@@ -491,6 +491,28 @@ TEST_F(WordsTool, SayPrintsThePhonemesTheGameHandsTheEngine)
     }
 }
 
+// Words whose marks leave the stress to the engine are named by say and counted by import,
+// which still takes them.
+TEST_F(WordsTool, SayAndImportTellOfWordsWithoutOneStressMark)
+{
+    const ToolRun said = Tool({"say", "--phonemes", "замок", "за́мо́к", "вода́", "не́ было"});
+    EXPECT_EQ(said.Status, ExitPassed) << said.Err;
+    EXPECT_TRUE(Holds(said.Err, "\"замок\" carries no stress mark")) << said.Err;
+    EXPECT_TRUE(Holds(said.Err, "\"за́мо́к\" carries more than one stress mark")) << said.Err;
+    EXPECT_EQ(std::count(said.Err.begin(), said.Err.end(), '\n'), 2) << said.Err;
+
+    WriteFile(Pack, "замок\tcastle\nмука\tflour\nза́мо́к\tlock\nвода́\twater\nкот\tcat\n");
+    const ToolRun imported = Tool({"import", Pack, "-o", NewWordsList});
+    EXPECT_EQ(imported.Status, ExitPassed) << imported.Err;
+    EXPECT_TRUE(Holds(imported.Out, "now holds 5 entries")) << imported.Out;
+    EXPECT_TRUE(Holds(imported.Out, "Stress marks: 2 words carry none and 1 more than one")) << imported.Out;
+
+    WriteFile(Pack, "вода́\twater\nкот\tcat\n");
+    const ToolRun marked = Tool({"import", Pack, "-o", NewWordsList});
+    EXPECT_EQ(marked.Status, ExitPassed) << marked.Err;
+    EXPECT_FALSE(Holds(marked.Out, "Stress marks")) << marked.Out;
+}
+
 // The built program without speech data stops with status 3 and one line; without a sound device
 // it says the words unheard, with status 0 and one line for all of them.
 TEST_F(WordsTool, SayWithoutSpeechDataOrSoundDevice)
