@@ -3,10 +3,10 @@
 #include "app/PairTable.h"
 #include "app/Unit1.h"
 
-#include "platform/Panel.h"
-#include "platform/RunTime.h"
-#include "platform/Speech.h"
-#include "words/GlyphCode.h"
+#include "platform/components/Panel.h"
+#include "platform/system/RunTime.h"
+#include "speech/Speech.h"
+#include "wordlib/GlyphCode.h"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
 #include "app/GameRules.h"
 #include "app/Unit1.h"
 
-#include "platform/Panel.h"
-#include "platform/ProgressBar.h"
-#include "platform/RunTime.h"
-#include "platform/Timer.h"
+#include "platform/components/Panel.h"
+#include "platform/components/ProgressBar.h"
+#include "platform/components/Timer.h"
+#include "platform/system/RunTime.h"
 
 void TForm1::UpdateClock()
 {

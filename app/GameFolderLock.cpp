@@ -1,9 +1,9 @@
 #include "app/GameFolderLock.h"
 
-#include "platform/Application.h"
-#include "platform/Form.h"
-#include "platform/RaiseRequests.h"
-#include "words/GameLock.h"
+#include "platform/components/Application.h"
+#include "platform/components/Form.h"
+#include "platform/system/RaiseRequests.h"
+#include "wordlib/GameLock.h"
 
 #include <iostream>
 

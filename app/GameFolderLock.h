@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/FolderLock.h"
-#include "platform/RaiseRequests.h"
+#include "platform/system/FolderLock.h"
+#include "platform/system/RaiseRequests.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "app/GameForms.h"
 
 #include "app/Unit1.h"
-#include "platform/Application.h"
+#include "platform/components/Application.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"

@@ -1,6 +1,6 @@
 #include "app/Unit1.h"
-#include "platform/Panel.h"
-#include "platform/TrackBar.h"
+#include "platform/components/Panel.h"
+#include "platform/components/TrackBar.h"
 
 #include <algorithm>
 #include <array>

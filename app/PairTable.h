@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/StringGrid.h"
+#include "platform/components/StringGrid.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Form.h"
-#include "platform/RichEdit.h"
-#include "platform/StringGrid.h"
-#include "platform/Types.h"
+#include "platform/components/Form.h"
+#include "platform/components/RichEdit.h"
+#include "platform/components/StringGrid.h"
+#include "platform/system/Types.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "app/Unit1.h"
 
-#include "platform/FileChooser.h"
+#include "platform/components/FileChooser.h"
 #include "windows/WordFileDialog.h"
 
 void TForm1::FormFileDrop(const std::string& fileName)

@@ -2,9 +2,9 @@
 #include "app/GameFolderLock.h"
 #include "app/GameForms.h"
 #include "app/ProgramIdentity.h"
-#include "platform/Application.h"
-#include "platform/DesktopIdentity.h"
-#include "platform/TerminationSignals.h"
+#include "platform/components/Application.h"
+#include "platform/components/DesktopIdentity.h"
+#include "platform/system/TerminationSignals.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 #include "app/Unit1.h"
 
-#include "platform/Image.h"
-#include "words/GlyphStripTable.h"
+#include "platform/components/Image.h"
+#include "wordlib/GlyphStripTable.h"
 
 namespace {
 // The two rows of a band lie one pixel apart, the bands seven pixels apart.

@@ -1,8 +1,8 @@
 #include "app/PairTable.h"
 #include "app/Unit1.h"
 
-#include "platform/Image.h"
-#include "words/GlyphCode.h"
+#include "platform/components/Image.h"
+#include "wordlib/GlyphCode.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "app/PairTable.h"
 #include "app/Unit1.h"
 
-#include "platform/Image.h"
+#include "platform/components/Image.h"
 
 namespace {
 constexpr GridShape Board {2, SlotsPerColumn, true};

@@ -2,7 +2,7 @@
 
 #include "app/PairTable.h"
 #include "app/Unit1.h"
-#include "platform/Random.h"
+#include "platform/system/Random.h"
 
 const std::array<std::array<std::int32_t, 8>, ScramblePermCount> ScramblePerms{{
     {3, 0, 7, 4, 6, 1, 2, 5},

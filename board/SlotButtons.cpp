@@ -1,9 +1,9 @@
 #include "app/PairTable.h"
 #include "app/Unit1.h"
 
-#include "platform/Image.h"
-#include "platform/PictureButton.h"
-#include "words/StressMarks.h"
+#include "platform/components/Image.h"
+#include "platform/components/PictureButton.h"
+#include "wordlib/StressMarks.h"
 
 #include <string>
 

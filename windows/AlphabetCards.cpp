@@ -1,6 +1,6 @@
 #include "windows/AlphabetCards.h"
 
-#include "words/StressMarks.h"
+#include "wordlib/StressMarks.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Types.h"
+#include "platform/system/Types.h"
 
 #include <array>
 #include <cstddef>

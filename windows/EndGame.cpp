@@ -1,9 +1,9 @@
 #include "app/GameRules.h"
 #include "app/Unit1.h"
 
-#include "platform/Panel.h"
-#include "platform/RunTime.h"
-#include "platform/StringList.h"
+#include "platform/components/Panel.h"
+#include "platform/system/RunTime.h"
+#include "platform/system/StringList.h"
 #include "windows/ScoreLog.h"
 #include "windows/Unit2.h"
 

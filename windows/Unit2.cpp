@@ -1,12 +1,12 @@
 #include "windows/Unit2.h"
 
 #include "app/Unit1.h"
-#include "platform/Button.h"
-#include "platform/Memo.h"
-#include "platform/Palette.h"
-#include "platform/Panel.h"
-#include "platform/PlatformError.h"
-#include "platform/RunTime.h"
+#include "platform/components/Button.h"
+#include "platform/components/Memo.h"
+#include "platform/components/Palette.h"
+#include "platform/components/Panel.h"
+#include "platform/system/PlatformError.h"
+#include "platform/system/RunTime.h"
 #include "windows/DialogControls.h"
 #include "windows/ScoreLog.h"
 

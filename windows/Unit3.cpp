@@ -1,11 +1,11 @@
 #include "windows/Unit3.h"
 
 #include "app/Unit1.h"
-#include "platform/Button.h"
-#include "platform/Memo.h"
-#include "platform/Palette.h"
-#include "platform/Panel.h"
-#include "platform/FileBytes.h"
+#include "platform/components/Button.h"
+#include "platform/components/Memo.h"
+#include "platform/components/Palette.h"
+#include "platform/components/Panel.h"
+#include "platform/system/FileBytes.h"
 #include "windows/DialogControls.h"
 #include "windows/MakerInfo.h"
 

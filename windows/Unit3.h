@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Form.h"
+#include "platform/components/Form.h"
 
 class TButton;
 class TLabel;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Form.h"
+#include "platform/components/Form.h"
 
 #include <array>
 #include <cstddef>

@@ -1,8 +1,8 @@
 #include "windows/Unit5.h"
 
-#include "platform/Button.h"
-#include "platform/Label.h"
-#include "platform/Palette.h"
+#include "platform/components/Button.h"
+#include "platform/components/Label.h"
+#include "platform/components/Palette.h"
 #include "windows/DialogControls.h"
 #include "windows/MakerInfo.h"
 

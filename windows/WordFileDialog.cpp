@@ -1,12 +1,12 @@
 #include "windows/WordFileDialog.h"
 
 #include "app/Unit1.h"
-#include "platform/Application.h"
-#include "platform/Button.h"
-#include "platform/FileBytes.h"
-#include "platform/Label.h"
-#include "platform/Memo.h"
-#include "platform/Palette.h"
+#include "platform/components/Application.h"
+#include "platform/components/Button.h"
+#include "platform/components/Label.h"
+#include "platform/components/Memo.h"
+#include "platform/components/Palette.h"
+#include "platform/system/FileBytes.h"
 #include "windows/DialogControls.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Form.h"
-#include "words/AddWords.h"
+#include "platform/components/Form.h"
+#include "wordlib/AddWords.h"
 
 #include <string>
 

@@ -1,12 +1,12 @@
 #include "app/PairTable.h"
 #include "app/Unit1.h"
 
-#include "platform/FileBytes.h"
-#include "platform/PlatformError.h"
-#include "platform/RunTime.h"
-#include "words/CountText.h"
-#include "words/Dealing.h"
-#include "words/WordListFile.h"
+#include "platform/system/FileBytes.h"
+#include "platform/system/PlatformError.h"
+#include "platform/system/RunTime.h"
+#include "wordlib/CountText.h"
+#include "wordlib/Dealing.h"
+#include "wordlib/WordListFile.h"
 
 #include <array>
 #include <cstdint>

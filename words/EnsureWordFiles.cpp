@@ -1,11 +1,11 @@
 #include "words/EnsureWordFiles.h"
 
 #include "app/Unit1.h"
-#include "platform/FileBytes.h"
-#include "platform/RunTime.h"
+#include "platform/system/FileBytes.h"
+#include "platform/system/RunTime.h"
 #include "windows/ScoreLog.h"
-#include "words/WordListFile.h"
-#include "words/WordListFormat.h"
+#include "wordlib/WordListFile.h"
+#include "wordlib/WordListFormat.h"
 
 #include <filesystem>
 

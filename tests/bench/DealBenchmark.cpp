@@ -7,12 +7,12 @@
 #include "BenchSupport.h"
 
 #include "app/Unit1.h"
-#include "platform/Application.h"
-#include "platform/FileBytes.h"
+#include "platform/components/Application.h"
+#include "platform/system/FileBytes.h"
 #include "windows/Unit5.h"
-#include "words/Dealing.h"
-#include "words/WordListFile.h"
-#include "words/WordListFormat.h"
+#include "wordlib/Dealing.h"
+#include "wordlib/WordListFile.h"
+#include "wordlib/WordListFormat.h"
 
 #include <QApplication>
 #include <QDir>

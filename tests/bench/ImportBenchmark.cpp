@@ -6,7 +6,7 @@
 
 #include "BenchSupport.h"
 
-#include "platform/FileBytes.h"
+#include "platform/system/FileBytes.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -7,12 +7,12 @@
 // the game clock with a left-column word revealed every 50 ticks, its words spoken by the speech
 // engine against the same game with speech off, in interleaved rounds, as ratios of their medians.
 
-#include "app/Unit1.h"
 #include "BenchSupport.h"
-#include "platform/Application.h"
-#include "platform/Speech.h"
-#include "platform/SpeechEngine.h"
-#include "platform/Timer.h"
+#include "app/Unit1.h"
+#include "platform/components/Application.h"
+#include "platform/components/Timer.h"
+#include "speech/Speech.h"
+#include "speech/SpeechEngine.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"

@@ -1,4 +1,4 @@
-#include "platform/Image.h"
+#include "platform/components/Image.h"
 #include "support/GameTest.h"
 
 namespace {

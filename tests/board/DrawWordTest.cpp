@@ -1,6 +1,6 @@
-#include "platform/Image.h"
+#include "platform/components/Image.h"
 #include "support/GameTest.h"
-#include "words/GlyphStripTable.h"
+#include "wordlib/GlyphStripTable.h"
 
 #include <QImage>
 

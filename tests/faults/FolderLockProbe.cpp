@@ -1,8 +1,8 @@
 // Takes the game's lock in the current directory as the game does, for the fault tests, and exits
 // with 1 when another game holds it, else 0. With the argument "die" it is killed while it holds
 // the lock, as a game that crashed.
-#include "platform/FolderLock.h"
-#include "words/WordListFile.h"
+#include "platform/system/FolderLock.h"
+#include "wordlib/WordListFile.h"
 
 #include <csignal>
 #include <string>

@@ -1,15 +1,15 @@
 #include "../words/WordListFixture.h"
 #include "app/Unit1.h"
-#include "platform/Application.h"
-#include "platform/FolderLock.h"
-#include "platform/Panel.h"
-#include "platform/Random.h"
+#include "platform/components/Application.h"
+#include "platform/components/Panel.h"
+#include "platform/system/FolderLock.h"
+#include "platform/system/Random.h"
 #include "support/FileSizeLimit.h"
 #include "support/GameTest.h"
 #include "tools/words/WordsTool.h"
 #include "windows/ScoreLog.h"
-#include "words/Dealing.h"
-#include "words/WordListFile.h"
+#include "wordlib/Dealing.h"
+#include "wordlib/WordListFile.h"
 
 #include <QCoreApplication>
 #include <QProcess>

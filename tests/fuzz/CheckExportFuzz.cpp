@@ -8,16 +8,16 @@
 // is not blank either imports back or is refused by its line.
 #include "FuzzGame.h"
 #include "app/Unit1.h"
-#include "platform/Application.h"
-#include "platform/PlatformError.h"
-#include "platform/Random.h"
-#include "platform/RunTime.h"
-#include "platform/StringList.h"
+#include "platform/components/Application.h"
+#include "platform/system/PlatformError.h"
+#include "platform/system/Random.h"
+#include "platform/system/RunTime.h"
+#include "platform/system/StringList.h"
 #include "tools/words/WordsCommands.h"
-#include "words/GlyphCode.h"
-#include "words/WordListFile.h"
-#include "words/WordPack.h"
-#include "words/WordPackField.h"
+#include "wordlib/GlyphCode.h"
+#include "wordlib/WordListFile.h"
+#include "wordlib/WordPack.h"
+#include "wordlib/WordPackField.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -4,13 +4,13 @@
 // the supply, and deals the keys 0 to 7.
 #include "FuzzGame.h"
 #include "app/Unit1.h"
-#include "platform/PlatformError.h"
-#include "platform/Random.h"
-#include "platform/RunTime.h"
-#include "platform/StringList.h"
-#include "words/Dealing.h"
-#include "words/WordListFile.h"
-#include "words/WordListFormat.h"
+#include "platform/system/PlatformError.h"
+#include "platform/system/Random.h"
+#include "platform/system/RunTime.h"
+#include "platform/system/StringList.h"
+#include "wordlib/Dealing.h"
+#include "wordlib/WordListFile.h"
+#include "wordlib/WordListFormat.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -1,7 +1,7 @@
 // DrawWord with any bytes as the word paints nothing outside the button of its slot.
 #include "FuzzGame.h"
 #include "app/Unit1.h"
-#include "platform/Image.h"
+#include "platform/components/Image.h"
 
 #include <QImage>
 

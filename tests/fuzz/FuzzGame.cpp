@@ -2,8 +2,8 @@
 
 #include "app/GameForms.h"
 #include "app/Unit1.h"
-#include "platform/Application.h"
-#include "platform/Timer.h"
+#include "platform/components/Application.h"
+#include "platform/components/Timer.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
 // The importer on any text: every entry it makes is glyph code that fits a button, and writing
 // the entries out and importing them again gives the same entries.
 #include "FuzzGame.h"
-#include "words/EntryConversion.h"
-#include "words/GlyphCode.h"
-#include "words/GlyphStripTable.h"
-#include "words/WordPack.h"
+#include "wordlib/EntryConversion.h"
+#include "wordlib/GlyphCode.h"
+#include "wordlib/GlyphStripTable.h"
+#include "wordlib/WordPack.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -3,10 +3,10 @@
 // ends the scan with a conversion error or scans like any other.
 #include "FuzzGame.h"
 #include "app/Unit1.h"
-#include "platform/Label.h"
-#include "platform/PlatformError.h"
-#include "platform/RunTime.h"
-#include "platform/StringList.h"
+#include "platform/components/Label.h"
+#include "platform/system/PlatformError.h"
+#include "platform/system/RunTime.h"
+#include "platform/system/StringList.h"
 #include "windows/ScoreLog.h"
 #include "windows/Unit2.h"
 

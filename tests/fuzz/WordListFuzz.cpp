@@ -4,11 +4,11 @@
 // game writes above the same lines; a list the game writes it reads back to the same lines and
 // accepts whenever the notice lines are its own. A list too short is a data fault.
 #include "FuzzGame.h"
-#include "platform/Application.h"
-#include "platform/PlatformError.h"
-#include "platform/StringList.h"
-#include "words/WordListFile.h"
-#include "words/WordListFormat.h"
+#include "platform/components/Application.h"
+#include "platform/system/PlatformError.h"
+#include "platform/system/StringList.h"
+#include "wordlib/WordListFile.h"
+#include "wordlib/WordListFormat.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "GameDriver.h"
 
-#include "platform/Panel.h"
-#include "platform/ProgressBar.h"
+#include "platform/components/Panel.h"
+#include "platform/components/ProgressBar.h"
 
 #include <array>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "GameDriver.h"
 
-#include "platform/Application.h"
-#include "platform/Panel.h"
+#include "platform/components/Application.h"
+#include "platform/components/Panel.h"
 #include "support/FileSizeLimit.h"
 #include "windows/ScoreLog.h"
 #include "windows/Unit2.h"

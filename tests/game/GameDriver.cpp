@@ -1,9 +1,9 @@
 #include "GameDriver.h"
 
-#include "platform/Image.h"
-#include "platform/Panel.h"
-#include "platform/ProgressBar.h"
-#include "platform/Random.h"
+#include "platform/components/Image.h"
+#include "platform/components/Panel.h"
+#include "platform/components/ProgressBar.h"
+#include "platform/system/Random.h"
 
 #include <QHashFunctions>
 

@@ -1,12 +1,12 @@
 #include "GameDriver.h"
 
-#include "platform/Application.h"
-#include "platform/Panel.h"
-#include "platform/ProgressBar.h"
+#include "platform/components/Application.h"
+#include "platform/components/Panel.h"
+#include "platform/components/ProgressBar.h"
 #include "windows/ScoreLog.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
-#include "words/WordListFile.h"
+#include "wordlib/WordListFile.h"
 
 #include <QApplication>
 #include <QMessageBox>

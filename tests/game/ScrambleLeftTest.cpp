@@ -1,7 +1,7 @@
 #include "support/GameTest.h"
 
 #include "board/ScrambleLeft.h"
-#include "platform/Random.h"
+#include "platform/system/Random.h"
 
 #include <algorithm>
 #include <set>

@@ -1,13 +1,13 @@
 // What the game asks to be said, heard through the recorder in the speech engine's place.
 
 #include "GameDriver.h"
-#include "platform/Image.h"
-#include "platform/PictureButton.h"
-#include "platform/Speech.h"
-#include "platform/SpeechEngine.h"
+#include "platform/components/Image.h"
+#include "platform/components/PictureButton.h"
+#include "speech/Speech.h"
+#include "speech/SpeechEngine.h"
 #include "windows/AlphabetCards.h"
 #include "windows/Unit4.h"
-#include "words/GlyphCode.h"
+#include "wordlib/GlyphCode.h"
 
 #include <QAccessible>
 #include <QSettings>

@@ -1,5 +1,5 @@
-#include "platform/Application.h"
-#include "platform/TerminationSignals.h"
+#include "platform/components/Application.h"
+#include "platform/system/TerminationSignals.h"
 #include "support/GameTest.h"
 
 #include <QCoreApplication>

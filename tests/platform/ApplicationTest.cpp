@@ -1,6 +1,6 @@
-#include "platform/Application.h"
-#include "platform/Form.h"
-#include "platform/PlatformError.h"
+#include "platform/components/Application.h"
+#include "platform/components/Form.h"
+#include "platform/system/PlatformError.h"
 #include "support/PlatformRecorder.h"
 
 #include <QCloseEvent>

@@ -1,5 +1,5 @@
-#include "platform/Image.h"
-#include "platform/Panel.h"
+#include "platform/components/Image.h"
+#include "platform/components/Panel.h"
 #include "support/PlatformRecorder.h"
 
 #include <QTest>

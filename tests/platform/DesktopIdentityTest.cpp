@@ -1,4 +1,4 @@
-#include "platform/DesktopIdentity.h"
+#include "platform/components/DesktopIdentity.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,6 +1,6 @@
-#include "platform/PlatformError.h"
-#include "platform/Random.h"
-#include "platform/RunTime.h"
+#include "platform/system/PlatformError.h"
+#include "platform/system/Random.h"
+#include "platform/system/RunTime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/PlatformError.h"
-#include "platform/StringList.h"
+#include "platform/system/PlatformError.h"
+#include "platform/system/StringList.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempDirTest.h"
 

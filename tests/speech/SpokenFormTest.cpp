@@ -1,9 +1,9 @@
 // Words come out of the speech engine stressed where their mark says, through the same path that
 // the game speaks them by: the real engine, synthesising into memory.
 
-#include "platform/SpeechEngine.h"
-#include "words/SpokenForm.h"
-#include "words/Utf8.h"
+#include "speech/SpeechEngine.h"
+#include "speech/SpokenForm.h"
+#include "wordlib/Utf8.h"
 
 #include <gtest/gtest.h>
 

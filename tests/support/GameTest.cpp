@@ -1,8 +1,8 @@
 #include "support/GameTest.h"
 
 #include "app/GameForms.h"
-#include "platform/Application.h"
-#include "platform/Timer.h"
+#include "platform/components/Application.h"
+#include "platform/components/Timer.h"
 
 void GameTest::SetUp()
 {

@@ -1,9 +1,9 @@
 #include "support/PlatformRecorder.h"
 
-#include "platform/Application.h"
-#include "platform/Random.h"
-#include "platform/RunTime.h"
-#include "platform/Speech.h"
+#include "platform/components/Application.h"
+#include "platform/system/Random.h"
+#include "platform/system/RunTime.h"
+#include "speech/Speech.h"
 
 PlatformRecorder::PlatformRecorder()
 {

@@ -1,4 +1,4 @@
-#include "platform/Application.h"
+#include "platform/components/Application.h"
 
 #include <QApplication>
 #include <QSettings>

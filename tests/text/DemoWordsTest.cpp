@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "words/GlyphCode.h"
-#include "words/GlyphStripTable.h"
+#include "wordlib/GlyphCode.h"
+#include "wordlib/GlyphStripTable.h"
 
 namespace {
 

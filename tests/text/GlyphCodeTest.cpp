@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "words/GlyphCode.h"
-#include "words/GlyphStripTable.h"
+#include "wordlib/GlyphCode.h"
+#include "wordlib/GlyphStripTable.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Which words of a text leave their stress to the speech engine's own reading.
 
-#include "words/StressMarks.h"
+#include "wordlib/StressMarks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "support/TempDirTest.h"
-#include "words/GlyphCode.h"
-#include "words/GlyphStripTable.h"
+#include "wordlib/GlyphCode.h"
+#include "wordlib/GlyphStripTable.h"
 
 #include <QColor>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "words/GlyphCode.h"
-#include "words/GlyphStripTable.h"
-#include "words/WordPack.h"
-#include "words/WordPackField.h"
+#include "wordlib/GlyphCode.h"
+#include "wordlib/GlyphStripTable.h"
+#include "wordlib/WordPack.h"
+#include "wordlib/WordPackField.h"
 
 #include <gtest/gtest.h>
 

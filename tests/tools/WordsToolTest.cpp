@@ -1,18 +1,18 @@
 #include "WordsToolRun.h"
 
-#include "platform/Application.h"
-#include "platform/Random.h"
-#include "platform/RunTime.h"
-#include "platform/SpeechEngine.h"
+#include "platform/components/Application.h"
+#include "platform/system/Random.h"
+#include "platform/system/RunTime.h"
+#include "speech/SpeechEngine.h"
+#include "speech/SpokenForm.h"
 #include "support/GameTest.h"
 #include "tools/words/WordsCommands.h"
 #include "tools/words/WordsTool.h"
-#include "words/GameDataDirectory.h"
-#include "words/GlyphCode.h"
-#include "words/GlyphStripTable.h"
-#include "words/WordListFile.h"
-#include "words/SpokenForm.h"
-#include "words/WordListFormat.h"
+#include "wordlib/GameDataDirectory.h"
+#include "wordlib/GlyphCode.h"
+#include "wordlib/GlyphStripTable.h"
+#include "wordlib/WordListFile.h"
+#include "wordlib/WordListFormat.h"
 
 #include <QDir>
 #include <QProcess>

@@ -1,9 +1,9 @@
 #include "support/GameTest.h"
 
-#include "platform/Application.h"
-#include "platform/Label.h"
-#include "platform/Memo.h"
-#include "platform/Panel.h"
+#include "platform/components/Application.h"
+#include "platform/components/Label.h"
+#include "platform/components/Memo.h"
+#include "platform/components/Panel.h"
 #include "windows/Unit2.h"
 
 #include <QCoreApplication>

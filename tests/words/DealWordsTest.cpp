@@ -1,11 +1,11 @@
 #include "WordListFixture.h"
 
-#include "platform/Application.h"
-#include "platform/Random.h"
+#include "platform/components/Application.h"
+#include "platform/system/Random.h"
 #include "support/GameTest.h"
 #include "windows/Unit5.h"
-#include "words/Dealing.h"
-#include "words/WordListFile.h"
+#include "wordlib/Dealing.h"
+#include "wordlib/WordListFile.h"
 
 #include <QCoreApplication>
 #include <QEvent>

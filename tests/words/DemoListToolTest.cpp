@@ -1,6 +1,6 @@
-#include "platform/StringList.h"
+#include "platform/system/StringList.h"
 #include "support/TempDirTest.h"
-#include "words/WordListFormat.h"
+#include "wordlib/WordListFormat.h"
 
 #include <cstdlib>
 #include <filesystem>

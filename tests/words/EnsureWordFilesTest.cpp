@@ -1,14 +1,14 @@
 #include "WordListFixture.h"
 
 #include "app/Unit1.h"
-#include "platform/Application.h"
-#include "platform/PlatformError.h"
-#include "platform/Random.h"
+#include "platform/components/Application.h"
+#include "platform/system/PlatformError.h"
+#include "platform/system/Random.h"
 #include "support/GameTest.h"
 #include "support/TempDirTest.h"
 #include "windows/ScoreLog.h"
-#include "words/WordListFile.h"
-#include "words/WordListFormat.h"
+#include "wordlib/WordListFile.h"
+#include "wordlib/WordListFormat.h"
 
 #include <filesystem>
 #include <map>

@@ -1,5 +1,5 @@
-#include "words/EntryConversion.h"
-#include "words/GlyphStripTable.h"
+#include "wordlib/EntryConversion.h"
+#include "wordlib/GlyphStripTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "WordListFixture.h"
 
-#include "platform/Application.h"
-#include "platform/PlatformError.h"
+#include "platform/components/Application.h"
+#include "platform/system/PlatformError.h"
 #include "support/GameTest.h"
-#include "words/WordListFile.h"
-#include "words/WordListFormat.h"
+#include "wordlib/WordListFile.h"
+#include "wordlib/WordListFormat.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
 #include "WordListFixture.h"
 
-#include "platform/Application.h"
-#include "words/Dealing.h"
-#include "words/WordListFile.h"
-#include "words/WordListFormat.h"
+#include "platform/components/Application.h"
+#include "wordlib/Dealing.h"
+#include "wordlib/WordListFile.h"
+#include "wordlib/WordListFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "windows/MakerInfo.h"
-#include "words/WordListFormat.h"
+#include "wordlib/WordListFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "tools/assetgen/ArtSupport.h"
-#include "words/GlyphCode.h"
+#include "wordlib/GlyphCode.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 //
 // Usage: quillmere-demolist <DemoWords.tsv> <DemoWords.txt>
 
-#include "words/CountText.h"
-#include "words/EntryConversion.h"
-#include "words/WordListFormat.h"
+#include "wordlib/CountText.h"
+#include "wordlib/EntryConversion.h"
+#include "wordlib/WordListFormat.h"
 
 #include <cstdio>
 #include <fstream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "words/WordPack.h"
+#include "wordlib/WordPack.h"
 
 #include <iosfwd>
 #include <optional>

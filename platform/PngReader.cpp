@@ -1,7 +1,0 @@
-#include "platform/PngReader.h"
-
-PngReader::PngReader(const QString& fileName)
-    : QImageReader(fileName, "png")
-{
-    setAutoDetectImageFormat(false);
-}

@@ -1,0 +1,271 @@
+#include "platform/accessibility/Accessible.h"
+
+#include "platform/components/Form.h"
+#include "platform/components/Image.h"
+#include "platform/components/Keys.h"
+#include "platform/components/Panel.h"
+#include "platform/components/PictureButton.h"
+#include "platform/components/ProgressBar.h"
+
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QWindow>
+
+namespace {
+std::function<void(QAccessibleEvent*)>& AnnouncementHandler()
+{
+    static std::function<void(QAccessibleEvent*)> handler;
+    return handler;
+}
+
+void Send(QAccessibleEvent& event)
+{
+    if (AnnouncementHandler())
+        AnnouncementHandler()(&event);
+    else if (QAccessible::isActive())
+        QAccessible::updateAccessibility(&event);
+}
+
+// The AT-SPI form of a key binding is "mnemonic;sequence;shortcut". Ours are shortcuts, written
+// as accelerators, the notation screen readers turn into "Ctrl+Q".
+QString ShortcutBinding(TKey key, TShiftState modifiers)
+{
+    QString accelerator;
+    if (modifiers & ssCtrl)
+        accelerator += QStringLiteral("<Control>");
+    if (modifiers & ssAlt)
+        accelerator += QStringLiteral("<Alt>");
+    if (modifiers & ssShift)
+        accelerator += QStringLiteral("<Shift>");
+    if (key >= keyF1 && key < keyF1 + 12)
+        accelerator += QStringLiteral("F%1").arg(key - keyF1 + 1);
+    else
+        accelerator += QChar(key).toLower();
+    return QStringLiteral(";;") + accelerator;
+}
+
+// Qt asks for a control's interface as soon as its text is first set, so everything here is
+// read from the panel when asked, not when the interface is made. A display has no value
+// interface: Qt would offer Increase and Decrease actions with it, which change nothing here.
+class PanelAccessible : public QAccessibleWidget {
+public:
+    explicit PanelAccessible(TPanel* panel)
+        : QAccessibleWidget(panel)
+    {
+    }
+
+    QAccessible::Role role() const override
+    {
+        switch (Panel()->ReadAs()) {
+        case TPanel::Reading::PushButton:
+            return QAccessible::Button;
+        case TPanel::Reading::Display:
+            return QAccessible::StaticText;
+        case TPanel::Reading::Caption:
+            break;
+        }
+        // A panel without a caption only frames other controls.
+        return Panel()->text().isEmpty() ? QAccessible::Grouping : QAccessible::StaticText;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && Panel()->ReadAs() == TPanel::Reading::Display)
+            return widget()->accessibleName() + QLatin1Char(' ') + Panel()->text();
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return Panel()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override
+    {
+        return Panel()->ReadAs() == TPanel::Reading::PushButton ? QStringList { pressAction() } : QStringList {};
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && Panel()->ReadAs() == TPanel::Reading::PushButton)
+            Panel()->Click();
+    }
+    QStringList keyBindingsForAction(const QString& action) const override
+    {
+        if (action != pressAction() || Panel()->ShortcutKey() == keyNone)
+            return {};
+        return { ShortcutBinding(Panel()->ShortcutKey(), Panel()->ShortcutModifiers()) };
+    }
+
+private:
+    TPanel* Panel() const { return static_cast<TPanel*>(widget()); }
+};
+
+// The time bar, a progress bar read as its name and how full it is ("Time remaining 95%"),
+// without the value interface for the same reason as the displays.
+class ProgressBarAccessible : public QAccessibleWidget {
+public:
+    explicit ProgressBarAccessible(TProgressBar* bar)
+        : QAccessibleWidget(bar, QAccessible::ProgressBar)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        return widget()->accessibleName() + QStringLiteral(" %1%").arg(Bar()->Percent());
+    }
+
+private:
+    TProgressBar* Bar() const { return static_cast<TProgressBar*>(widget()); }
+};
+
+// A program window: the main window, or a dialog.
+class FormAccessible : public QAccessibleWidget {
+public:
+    explicit FormAccessible(TForm* form)
+        : QAccessibleWidget(form, form->IsMainWindow() ? QAccessible::Window : QAccessible::Dialog)
+    {
+    }
+};
+
+// A picture with buttons painted on it is a group of those buttons.
+class PictureAccessible : public QAccessibleWidget {
+public:
+    explicit PictureAccessible(TImage* picture)
+        : QAccessibleWidget(picture)
+    {
+    }
+
+    QAccessible::Role role() const override
+    {
+        if (Picture()->Buttons().empty())
+            return QAccessible::Graphic;
+        return Picture()->ReadsAsList() ? QAccessible::List : QAccessible::Grouping;
+    }
+
+    int childCount() const override { return static_cast<int>(Picture()->Buttons().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const std::vector<TPictureButton*> buttons = Picture()->Buttons();
+        if (index < 0 || index >= static_cast<int>(buttons.size()))
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(buttons[static_cast<std::size_t>(index)]->Face());
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const std::vector<TPictureButton*> buttons = Picture()->Buttons();
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            if (child != nullptr && child->object() == buttons[i]->Face())
+                return static_cast<int>(i);
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QPoint at = Picture()->mapFromGlobal(QPoint(x, y));
+        for (TPictureButton* button : Picture()->Buttons()) {
+            const TRect& r = button->Rect();
+            if (QRect(r.Left, r.Top, r.Width(), r.Height()).contains(at))
+                return QAccessible::queryAccessibleInterface(button->Face());
+        }
+        return nullptr;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        TPictureButton* focused = Picture()->FocusedButton();
+        return focused == nullptr ? nullptr : QAccessible::queryAccessibleInterface(focused->Face());
+    }
+
+private:
+    TImage* Picture() const { return static_cast<TImage*>(widget()); }
+};
+
+// A face of a picture button; a face that a newer one replaced still answers, with its old name.
+class PictureButtonAccessible : public QAccessibleObject, public QAccessibleActionInterface {
+public:
+    explicit PictureButtonAccessible(TPictureButtonFace* face)
+        : QAccessibleObject(face)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface*>(this);
+        return nullptr;
+    }
+    QWindow* window() const override { return Picture()->window()->windowHandle(); }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(Picture()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? QString::fromStdString(Face()->Name()) : QString();
+    }
+    QRect rect() const override
+    {
+        const TRect& r = Button()->Rect();
+        return QRect(Picture()->mapToGlobal(QPoint(r.Left, r.Top)), QSize(r.Width(), r.Height()));
+    }
+    QAccessible::Role role() const override
+    {
+        return Picture()->ReadsAsList() ? QAccessible::ListItem : QAccessible::Button;
+    }
+    QAccessible::State state() const override
+    {
+        const TRect& r = Button()->Rect();
+        QAccessible::State state;
+        state.focusable = true;
+        state.focused = Face()->Current() && Picture()->FocusedButton() == Button();
+        // A button scrolled out of sight is not showing.
+        state.invisible = !Picture()->isVisible()
+            || !Picture()->visibleRegion().intersects(QRect(r.Left, r.Top, r.Width(), r.Height()));
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return Button()->OnPress ? QStringList { pressAction() } : QStringList {};
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction())
+            Button()->Press();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    TPictureButtonFace* Face() const { return static_cast<TPictureButtonFace*>(object()); }
+    TPictureButton* Button() const { return Face()->Button(); }
+    TImage* Picture() const { return Button()->Picture(); }
+};
+
+QAccessibleInterface* GameInterfaces(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TPictureButtonFace"))
+        return new PictureButtonAccessible(static_cast<TPictureButtonFace*>(object));
+    if (className == QLatin1String("TImage"))
+        return new PictureAccessible(static_cast<TImage*>(object));
+    if (className == QLatin1String("TPanel"))
+        return new PanelAccessible(static_cast<TPanel*>(object));
+    if (className == QLatin1String("TProgressBar"))
+        return new ProgressBarAccessible(static_cast<TProgressBar*>(object));
+    if (className == QLatin1String("TForm"))
+        return new FormAccessible(static_cast<TForm*>(object));
+    return nullptr;
+}
+}
+
+void InstallAccessibleInterfaces()
+{
+    QAccessible::installFactory(GameInterfaces);
+}
+
+void Announce(QObject* object, QAccessible::Event change)
+{
+    QAccessibleEvent event(object, change);
+    Send(event);
+}
+
+void SetAnnouncementHandler(std::function<void(QAccessibleEvent*)> handler)
+{
+    AnnouncementHandler() = std::move(handler);
+}

@@ -1,0 +1,144 @@
+#include "platform/components/Image.h"
+
+#include "platform/accessibility/Accessible.h"
+#include "platform/components/Application.h"
+#include "platform/components/Palette.h"
+#include "platform/components/PictureButton.h"
+#include "platform/components/PngReader.h"
+#include "platform/system/PlatformError.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+TImage::TImage(QWidget* parent)
+    : QWidget(parent)
+    , canvas_(picture_, [this] { update(); })
+{
+}
+
+void TImage::LoadPicture(const std::string& path)
+{
+    const QString name = QString::fromStdString(path);
+    // The header alone gives the size and shows that the picture can be read.
+    const QSize size = PngReader(name).size();
+    if (!size.isValid())
+        throw FileOpenError(path);
+    picture_ = QImage();
+    pendingPicture_ = name;
+    resize(size);
+    update();
+}
+
+void TImage::DecodePicture() const
+{
+    if (pendingPicture_.isEmpty())
+        return;
+    picture_ = PngReader(pendingPicture_).read().convertToFormat(QImage::Format_RGB32);
+    pendingPicture_.clear();
+}
+
+TCanvas& TImage::Canvas()
+{
+    DecodePicture();
+    return canvas_;
+}
+
+const TCanvas& TImage::Canvas() const
+{
+    DecodePicture();
+    return canvas_;
+}
+
+void TImage::CreateSurface(int width, int height, TColor color)
+{
+    pendingPicture_.clear();
+    picture_ = QImage(width, height, QImage::Format_RGB32);
+    picture_.fill(ToQColor(color));
+    update();
+}
+
+TRect TImage::ClientRect() const
+{
+    return TRect{0, 0, width(), height()};
+}
+
+std::vector<TPictureButton*> TImage::Buttons() const
+{
+    const QList<TPictureButton*> buttons = findChildren<TPictureButton*>(Qt::FindDirectChildrenOnly);
+    return {buttons.begin(), buttons.end()};
+}
+
+void TImage::SetFocusedButton(TPictureButton* button)
+{
+    if (button == focused_)
+        return;
+    focused_ = button;
+    update();
+    if (focused_ != nullptr && HoldsTheKeyboard())
+        Announce(focused_->Face(), QAccessible::Focus);
+}
+
+void TImage::SetFocus()
+{
+    setFocus(Qt::OtherFocusReason);
+}
+
+bool TImage::HoldsTheKeyboard() const
+{
+    return Focused() && isActiveWindow();
+}
+
+void TImage::PresentFocusAgain()
+{
+    if (presentingFocusAgain_)
+        return;
+    presentingFocusAgain_ = true;
+    Application->WhenHandlersReturn([picture = QPointer<TImage>(this)] {
+        if (!picture)
+            return;
+        picture->presentingFocusAgain_ = false;
+        if (picture->focused_ == nullptr)
+            return;
+        // The board holds a face with the new name either way; only one under the keyboard is
+        // presented as taking the focus, where a screen reader is reading.
+        picture->focused_->NewFace();
+        if (picture->HoldsTheKeyboard())
+            Announce(picture->focused_->Face(), QAccessible::Focus);
+    });
+}
+
+void TImage::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    // Qt tells a screen reader of the picture's focus after this returns; the button under the
+    // ring is what has it.
+    PresentFocusAgain();
+}
+
+void TImage::paintEvent(QPaintEvent*)
+{
+    DecodePicture();
+    QPainter painter(this);
+    painter.drawImage(rect(), picture_);
+    if (focused_ == nullptr)
+        return;
+    // Yellow with a black edge inside, so that the ring shows on light faces and dark ones.
+    const TRect& r = focused_->Rect();
+    const QRect ring(r.Left, r.Top, r.Width(), r.Height());
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(255, 255, 0), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(ring.adjusted(1, 1, -2, -2));
+    painter.setPen(QPen(QColor(0, 0, 0), 1));
+    painter.drawRect(ring.adjusted(3, 3, -4, -4));
+}
+
+void TImage::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event)
+{
+    DeliverMouseUp(this, OnMouseUp, event);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/components/Canvas.h"
+#include "platform/components/Panel.h"
+
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+class TPictureButton;
+
+// A picture control. Its picture is also its drawing surface: whatever is drawn on the
+// canvas shows on screen at the next paint, without further calls.
+class TImage : public QWidget {
+    Q_OBJECT
+public:
+    explicit TImage(QWidget* parent);
+
+    // Takes a PNG picture from a file or a compiled-in resource (":/name.png"). The control takes
+    // the picture's size at once; the picture itself is decoded when it is first painted or drawn
+    // with, so a picture that a hidden window holds costs nothing until the window is shown.
+    void LoadPicture(const std::string& path);
+    // Gives the control an empty drawing surface of its own size.
+    void CreateSurface(int width, int height, TColor color);
+
+    TCanvas& Canvas();
+    const TCanvas& Canvas() const;
+    TRect ClientRect() const;
+
+    TMouseEvent OnMouseUp;
+
+    // The buttons painted on the picture, in the order they were made. A screen reader sees the
+    // picture as a group of push buttons, or, once told so, as a list of items.
+    std::vector<TPictureButton*> Buttons() const;
+    void ReadAsList() { readAsList_ = true; }
+    bool ReadsAsList() const { return readAsList_; }
+    // Draws a focus ring around one of them, over the picture and never into it; nullptr takes
+    // the ring away. The keyboard focus stays where it is: a screen reader is told of the button
+    // only while the picture has it, in the active window.
+    void SetFocusedButton(TPictureButton* button);
+    TPictureButton* FocusedButton() const { return focused_; }
+    // Once the running event handler has returned, makes a screen reader present the button
+    // under the ring again, as it does when the focus moves onto it.
+    void PresentFocusAgain();
+    // Gives the picture the keyboard focus.
+    void SetFocus();
+    bool Focused() const { return hasFocus(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void DecodePicture() const;
+    bool HoldsTheKeyboard() const;
+
+    mutable QImage picture_;
+    // The picture still to be decoded; empty once it is.
+    mutable QString pendingPicture_;
+    TCanvas canvas_;
+    TPictureButton* focused_ = nullptr;
+    bool presentingFocusAgain_ = false;
+    bool readAsList_ = false;
+};

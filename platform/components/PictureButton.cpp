@@ -1,0 +1,79 @@
+#include "platform/components/PictureButton.h"
+
+#include "platform/accessibility/Accessible.h"
+#include "platform/components/Application.h"
+#include "platform/components/Image.h"
+
+#include <QAccessible>
+
+TPictureButtonFace::TPictureButtonFace(TPictureButton* button)
+    : QObject(button)
+{
+}
+
+TPictureButton* TPictureButtonFace::Button() const
+{
+    return static_cast<TPictureButton*>(parent());
+}
+
+bool TPictureButtonFace::Current() const
+{
+    return Button()->Face() == this;
+}
+
+std::string TPictureButtonFace::Name() const
+{
+    return lastName_ ? *lastName_ : Button()->Name();
+}
+
+void TPictureButtonFace::Retire()
+{
+    if (!lastName_)
+        lastName_ = Button()->Name();
+}
+
+TPictureButton::TPictureButton(TImage* picture, const TRect& rect)
+    : QObject(picture)
+    , rect_(rect)
+    , faces_ {new TPictureButtonFace(this)}
+{
+    picture->setFocusPolicy(Qt::StrongFocus);
+}
+
+TImage* TPictureButton::Picture() const
+{
+    return static_cast<TImage*>(parent());
+}
+
+void TPictureButton::SetName(const std::string& utf8)
+{
+    if (utf8 == name_)
+        return;
+    const bool underRing = Picture()->FocusedButton() == this;
+    // The face a screen reader presents under the ring keeps the name it was presented with.
+    if (underRing)
+        Face()->Retire();
+    name_ = utf8;
+    if (underRing)
+        Picture()->PresentFocusAgain();
+    else
+        Announce(Face(), QAccessible::NameChanged);
+}
+
+void TPictureButton::Press()
+{
+    if (OnPress)
+        Application->Guard(OnPress);
+}
+
+void TPictureButton::NewFace()
+{
+    Face()->Retire();
+    if (faces_.size() == 2) {
+        Announce(faces_.front(), QAccessible::ObjectDestroyed);
+        delete faces_.front();
+        faces_.erase(faces_.begin());
+    }
+    faces_.push_back(new TPictureButtonFace(this));
+    Announce(Face(), QAccessible::ObjectCreated);
+}

@@ -1,0 +1,314 @@
+#include "platform/system/FileBytes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A save writes its new text under "." + the file's name + this mark + 16 hexadecimal digits: a
+// hidden name of a form no person gives a file, so that the start-up can remove exactly what a
+// save cut off and never a copy the player keeps beside the file.
+constexpr char SaveMark[] = ".quillmere-save-";
+constexpr int SaveNameDigits = 16;
+
+QString LocalName(const std::string& fileName)
+{
+    return QString::fromLocal8Bit(fileName);
+}
+
+std::string SystemReason(int error)
+{
+    return std::generic_category().message(error);
+}
+
+// Closes the descriptor when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int fd)
+        : fd_(fd)
+    {
+    }
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int Get() const { return fd_; }
+    // Closes it now, returning the errno of a failure, or 0.
+    int Close()
+    {
+        const int result = ::close(std::exchange(fd_, -1));
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int fd_;
+};
+
+// The file a name stands for: symbolic links are followed, so that the file a link points to is
+// replaced and the link stays a link. A link that points nowhere is replaced itself.
+fs::path FinalPath(const std::string& fileName)
+{
+    std::error_code error;
+    fs::path path = fs::weakly_canonical(fileName, error);
+    return error ? fs::path(fileName) : path;
+}
+
+fs::path FolderOf(const fs::path& file)
+{
+    return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
+std::string SaveNameFor(const fs::path& file)
+{
+    char digits[SaveNameDigits + 1];
+    std::snprintf(digits, sizeof digits, "%016llx",
+                  static_cast<unsigned long long>(QRandomGenerator::global()->generate64()));
+    return "." + file.filename().string() + SaveMark + digits;
+}
+
+// Writes every byte and waits until the disk has them; returns the errno of a failure, or 0.
+int WriteWhole(int fd, const std::string& bytes)
+{
+    // A disk that fills part-way takes some bytes without complaint; only the next write meets the
+    // full disk and gives its reason.
+    for (std::size_t written = 0; written < bytes.size();) {
+        const ssize_t count = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return count < 0 ? errno : EIO;
+        written += static_cast<std::size_t>(count);
+    }
+    return ::fdatasync(fd) == 0 ? 0 : errno;
+}
+
+// A file that does not exist yet cannot be made beside the file, as in a read-only folder.
+class NewFileRefused : public FileWriteError {
+public:
+    using FileWriteError::FileWriteError;
+};
+
+// The new text of a file, wholly written and on the disk under a save's name beside it, not yet
+// in its place; removed again unless it is put there.
+class PendingReplacement {
+public:
+    // Raises NewFileRefused when the folder holds no new file, and FileWriteError for any other
+    // failure, among them an existing file that is not writable.
+    PendingReplacement(const std::string& fileName, const std::string& bytes)
+        : fileName_(fileName)
+        , file_(FinalPath(fileName))
+    {
+        struct stat old {};
+        const bool exists = ::stat(file_.c_str(), &old) == 0;
+        // Replacing is no way round a file the player made read-only.
+        if (exists && ::access(file_.c_str(), W_OK) != 0)
+            throw FileWriteError(fileName_, SystemReason(errno));
+        int fd = -1;
+        // A name already taken, however unlikely, is no failure: another one is drawn.
+        for (int attempt = 0; fd < 0 && attempt < 8; ++attempt) {
+            saveName_ = FolderOf(file_) / SaveNameFor(file_);
+            fd = ::open(saveName_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd < 0 && errno != EEXIST)
+                break;
+        }
+        if (fd < 0) {
+            const int error = errno;
+            saveName_.clear();
+            if (error == EACCES || error == EPERM)
+                throw NewFileRefused(fileName_, "no new file can be made in its folder: " + SystemReason(error));
+            throw FileWriteError(fileName_, SystemReason(error));
+        }
+        Descriptor saved(fd);
+        int error = exists ? (::fchmod(fd, old.st_mode & 0777) == 0 ? 0 : errno) : 0;
+        if (error == 0)
+            error = WriteWhole(fd, bytes);
+        if (error == 0)
+            error = saved.Close();
+        if (error != 0) {
+            // No destructor runs for an object whose constructor fails.
+            ::unlink(saveName_.c_str());
+            throw FileWriteError(fileName_, SystemReason(error));
+        }
+    }
+
+    ~PendingReplacement()
+    {
+        if (!saveName_.empty() && !replaced_)
+            ::unlink(saveName_.c_str());
+    }
+    PendingReplacement(PendingReplacement&&) = delete;
+
+    // Puts the new text in the file's place, then syncs the folder. Raises FileWriteError, and
+    // FolderSyncError when only the sync failed.
+    void Replace()
+    {
+        if (std::rename(saveName_.c_str(), file_.c_str()) != 0)
+            throw FileWriteError(fileName_, SystemReason(errno));
+        replaced_ = true;
+        SyncFolderOf(fileName_, file_);
+    }
+
+    // Raises FolderSyncError, naming the file whose renaming or removal the folder did not take to
+    // the disk.
+    static void SyncFolderOf(const std::string& fileName, const fs::path& file)
+    {
+        Descriptor folder(::open(FolderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        // A file system that cannot sync a folder (EINVAL) offers nothing more to wait for.
+        if (folder.Get() < 0 || (::fsync(folder.Get()) != 0 && errno != EINVAL))
+            throw FolderSyncError(fileName, "its folder could not be synced: " + SystemReason(errno));
+    }
+
+private:
+    std::string fileName_;
+    fs::path file_;
+    fs::path saveName_;
+    bool replaced_ = false;
+};
+
+// The game always wrote its files in place where it could not make a new one; a failure half-way
+// then leaves the file cut short, which such a folder offers no way round.
+void WriteInPlace(const std::string& fileName, const std::string& bytes)
+{
+    const fs::path file = FinalPath(fileName);
+    Descriptor fd(::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+    int error = fd.Get() < 0 ? errno : WriteWhole(fd.Get(), bytes);
+    if (error == 0)
+        error = fd.Close();
+    if (error != 0)
+        throw FileWriteError(fileName, SystemReason(error));
+}
+
+// Gives a file replaced by SaveFilesTogether its old bytes back, or removes it when it was new.
+void PutBack(const std::string& fileName, const std::optional<std::string>& oldBytes)
+{
+    if (oldBytes) {
+        SaveFileBytes(fileName, *oldBytes);
+        return;
+    }
+    const fs::path file = FinalPath(fileName);
+    if (::unlink(file.c_str()) != 0)
+        throw FileWriteError(fileName, SystemReason(errno));
+    PendingReplacement::SyncFolderOf(fileName, file);
+}
+
+} // namespace
+
+PartlySavedError::PartlySavedError(const FileWriteError& failure, std::size_t stillReplaced,
+                                   const FileWriteError& putBackFailure)
+    : PlatformError(std::string(failure.what()) + "; putting back what was replaced before failed too: "
+                    + putBackFailure.what())
+    , stillReplaced_(stillReplaced)
+{
+}
+
+PartlySavedError::PartlySavedError(const FolderSyncError& failure, std::size_t files)
+    : PlatformError(std::string(failure.what()) + "; every file was replaced all the same, but is not yet sure to be on the disk")
+    , stillReplaced_(files)
+{
+}
+
+std::string LoadFileBytes(const std::string& fileName)
+{
+    QFile file(LocalName(fileName));
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileOpenError(fileName);
+    // Read straight into the result: word lists can be megabytes, and a copy through a
+    // QByteArray doubles that for nothing.
+    std::string bytes(static_cast<std::size_t>(file.size()), '\0');
+    const qint64 read = file.read(bytes.data(), file.size());
+    if (read < 0)
+        throw FileOpenError(fileName);
+    bytes.resize(static_cast<std::size_t>(read));
+    // A file that grew since, or one whose size the system does not know in advance.
+    const QByteArray rest = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw FileOpenError(fileName);
+    bytes.append(rest.constData(), static_cast<std::size_t>(rest.size()));
+    return bytes;
+}
+
+void SaveFileBytes(const std::string& fileName, const std::string& bytes)
+{
+    std::optional<PendingReplacement> pending;
+    try {
+        pending.emplace(fileName, bytes);
+    } catch (const NewFileRefused&) {
+        // A file still to be made has no place to write in: the folder's refusal is the reason.
+        std::error_code error;
+        if (!fs::exists(FinalPath(fileName), error))
+            throw;
+        WriteInPlace(fileName, bytes);
+        return;
+    }
+    pending->Replace();
+}
+
+void SaveFilesTogether(const std::vector<FileReplacement>& files)
+{
+    std::vector<std::optional<PendingReplacement>> pending(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i)
+        pending[i].emplace(files[i].FileName, files[i].Bytes);
+    // Only a file replaced before another can need its old bytes back, so the last one's are not read.
+    std::vector<std::optional<std::string>> oldBytes;
+    for (std::size_t i = 0; i + 1 < files.size(); ++i) {
+        const std::string& fileName = files[i].FileName;
+        oldBytes.push_back(QFile::exists(LocalName(fileName)) ? std::optional(LoadFileBytes(fileName)) : std::nullopt);
+    }
+    // A folder that would not sync leaves its file replaced all the same, and putting it back
+    // would need the same sync: the other files are replaced too, so that all stand in step.
+    std::optional<FolderSyncError> unsynced;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        try {
+            pending[i]->Replace();
+        } catch (const FolderSyncError& failure) {
+            if (!unsynced)
+                unsynced = failure;
+        } catch (const FileWriteError& failure) {
+            for (std::size_t j = i; j-- > 0;) {
+                try {
+                    PutBack(files[j].FileName, oldBytes[j]);
+                } catch (const FolderSyncError&) {
+                    // Put back, only not yet sure to be on the disk.
+                } catch (const FileWriteError& putBackFailure) {
+                    throw PartlySavedError(failure, j + 1, putBackFailure);
+                }
+            }
+            throw;
+        }
+    }
+    if (unsynced)
+        throw PartlySavedError(*unsynced, files.size());
+}
+
+void RemoveCutOffSaves(const std::string& fileName)
+{
+    // A save waits beside the file it replaces, which for a symbolic link is the file it points to.
+    const fs::path file = FinalPath(fileName);
+    QDir folder(LocalName(FolderOf(file).string()));
+    const QRegularExpression saveName(QRegularExpression::anchoredPattern(
+        "\\." + QRegularExpression::escape(LocalName(file.filename().string())) + QRegularExpression::escape(SaveMark)
+        + "[0-9a-f]{" + QString::number(SaveNameDigits) + "}"));
+    // A leftover that cannot be removed harms nothing, so a failure here does not stop the start.
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (saveName.match(name).hasMatch())
+            folder.remove(name);
+    }
+}

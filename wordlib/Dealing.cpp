@@ -1,0 +1,85 @@
+#include "wordlib/Dealing.h"
+
+#include "platform/system/FileBytes.h"
+#include "platform/system/PlatformError.h"
+#include "platform/system/Random.h"
+#include "windows/Unit5.h"
+#include "wordlib/WordListFile.h"
+
+#include <utility>
+#include <vector>
+
+std::array<int, LeastWorkingEntries> ShuffleEntries(TStringList& list)
+{
+    WalkSteps steps {};
+    for (int& step : steps)
+        step = Random() % 4 + 1;
+    const auto from = ShuffledFrom(steps);
+    // Strings() raises ListIndexError for a list too short to shuffle.
+    std::vector<std::string> before;
+    for (int line = EntryLine(0); line < EntryLine(LeastWorkingEntries); ++line)
+        before.push_back(list.Strings(line));
+    for (int position = 0; position < LeastWorkingEntries; ++position) {
+        const int fromLine = 3 * from[static_cast<std::size_t>(position)];
+        for (int i = 0; i < 3; ++i)
+            list.SetStrings(EntryLine(position) + i, std::move(before[static_cast<std::size_t>(fromLine + i)]));
+    }
+    return from;
+}
+
+std::optional<std::array<std::string, 3>> PendingSupply::TakeEntry()
+{
+    if (!lines_) {
+        TStringList read = ReadWordList(NewWordsList);
+        VerifyWordList(read, NewWordsList);
+        lines_ = std::move(read);
+    }
+    if (lines_->Count() - 3 * taken_ < LeastSupplyLines)
+        return std::nullopt;
+    std::array<std::string, 3> entry;
+    for (int i = 0; i < 3; ++i)
+        entry[static_cast<std::size_t>(i)] = lines_->Strings(EntryLine(taken_) + i);
+    ++taken_;
+    return entry;
+}
+
+void PendingSupply::Write()
+{
+    if (taken_ == 0)
+        return;
+    lines_->DeleteRange(EntryLine(0), 3 * taken_);
+    std::string oldBytes = LoadFileBytes(NewWordsList);
+    try {
+        WriteWordList(*lines_, NewWordsList);
+    } catch (const FolderSyncError&) {
+        replacedBytes_ = std::move(oldBytes);
+        throw;
+    }
+    replacedBytes_ = std::move(oldBytes);
+}
+
+void PendingSupply::Restore() const
+{
+    if (!replacedBytes_)
+        return;
+    try {
+        SaveFileBytes(NewWordsList, *replacedBytes_);
+    } catch (const FolderSyncError&) {
+        // Put back, only not yet sure to be on the disk: the failure that called for it is the one
+        // to report.
+    } catch (const FileWriteError& error) {
+        throw FileWriteError(
+            NewWordsList, "the entries taken from it for the level could not be put back: " + error.Reason());
+    }
+}
+
+void RetireEntry(TStringList& list, int position, PendingSupply& supply)
+{
+    const auto entry = supply.TakeEntry();
+    if (!entry) {
+        NoWords->Show();
+        return;
+    }
+    for (int i = 0; i < 3; ++i)
+        list.SetStrings(EntryLine(position) + i, (*entry)[static_cast<std::size_t>(i)]);
+}

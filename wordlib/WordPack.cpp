@@ -1,0 +1,188 @@
+#include "wordlib/WordPack.h"
+
+#include "wordlib/CountText.h"
+#include "wordlib/GlyphCode.h"
+#include "wordlib/WordPackField.h"
+#include "wordlib/WordPackFormat.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+
+namespace {
+
+struct ChosenColumns {
+    int Word = 0;
+    int Meaning = 0;
+    std::optional<int> SeenCount;
+    // Fields beyond these are not read: the text says which columns to pass over, or the
+    // learner chose the columns to read.
+    bool OthersPassedOver = false;
+};
+
+ChosenColumns ChooseColumns(const PackColumns& columns, const PackLayout& layout)
+{
+    std::vector<int> taken = layout.MetaColumns;
+    for (const auto& given : {columns.Word, columns.Meaning, columns.SeenCount}) {
+        if (given)
+            taken.push_back(*given);
+    }
+    const auto firstFree = [&taken] {
+        int column = 1;
+        while (std::find(taken.begin(), taken.end(), column) != taken.end())
+            ++column;
+        taken.push_back(column);
+        return column;
+    };
+    ChosenColumns chosen;
+    chosen.Word = columns.Word ? *columns.Word : firstFree();
+    chosen.Meaning = columns.Meaning ? *columns.Meaning : firstFree();
+    chosen.SeenCount = columns.SeenCount;
+    chosen.OthersPassedOver = !layout.MetaColumns.empty() || columns.Word || columns.Meaning || columns.SeenCount;
+    return chosen;
+}
+
+// Why the record lacks a column that is read from it, or an empty text when it has them all.
+std::string MissingColumn(const PackRecord& record, const ChosenColumns& columns)
+{
+    struct Role {
+        const char* Name;
+        std::optional<int> Column;
+    };
+    const Role roles[] = {{"word", columns.Word}, {"meaning", columns.Meaning}, {"seen-count", columns.SeenCount}};
+    for (const Role& role : roles) {
+        if (role.Column && static_cast<std::size_t>(*role.Column) > record.Fields.size()) {
+            const std::size_t found = record.Fields.size();
+            return "too few fields: " + CountText(found, "field", "fields")
+                   + " found, but the " + role.Name + " is taken from column " + std::to_string(*role.Column);
+        }
+    }
+    return {};
+}
+
+// Why the record holds text in a column that is not read, or an empty text when it does not. A
+// field the separator cut in two is lost that way ("собака,dog, hound").
+std::string UnreadColumn(const PackRecord& record, const ChosenColumns& columns, bool html)
+{
+    if (columns.OthersPassedOver)
+        return {};
+    const std::size_t read = static_cast<std::size_t>(std::max(columns.Word, columns.Meaning));
+    for (std::size_t column = read + 1; column <= record.Fields.size(); ++column) {
+        const std::string_view field = record.Fields[column - 1];
+        if (!(html ? HtmlFieldText(field) : PlainFieldText(field)).empty())
+            return std::to_string(record.Fields.size()) + " fields, but only the word (column "
+                   + std::to_string(columns.Word) + ") and the meaning (column " + std::to_string(columns.Meaning)
+                   + ") are read, and column " + std::to_string(column)
+                   + " holds text; quote a field that holds the separator, or choose the columns to read";
+    }
+    return {};
+}
+
+// The seen-count as a word list file writes it, or nothing when the text is not a whole number
+// from 0 up within the game's 32-bit range.
+std::optional<std::string> SeenCountText(const std::string& text)
+{
+    if (text.empty())
+        return "0";
+    std::int32_t count = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (error != std::errc() || end != text.data() + text.size() || count < 0)
+        return std::nullopt;
+    return std::to_string(count);
+}
+
+std::string PackField(const std::string& text, bool firstOfLine)
+{
+    // A first field starting with '#' would be taken for a header line at the top of the text.
+    const bool quoted = text.find_first_of("\t\"\r\n") != std::string::npos || (firstOfLine && text.starts_with('#'));
+    if (!quoted)
+        return text;
+    std::string field = "\"";
+    for (const char c : text) {
+        if (c == '"')
+            field += '"';
+        field += c;
+    }
+    return field + '"';
+}
+
+} // namespace
+
+WordPack ReadWordPack(std::string_view utf8, const PackColumns& columns,
+                      const std::function<void(PackEntry&&)>& onEntry)
+{
+    WordPack pack;
+    const PackTable table = ReadPackTable(utf8);
+    if (table.Fault) {
+        pack.Fault = table.Fault;
+        return pack;
+    }
+    const ChosenColumns chosen = ChooseColumns(columns, table.Layout);
+    const auto fieldText = [&table](const PackRecord& record, int column) {
+        const std::string_view field = record.Fields[static_cast<std::size_t>(column - 1)];
+        return table.Layout.Html ? HtmlFieldText(field) : PlainFieldText(field);
+    };
+
+    ForEachPackRecord(table, [&](const PackRecord& record) {
+        if (std::string missing = MissingColumn(record, chosen); !missing.empty()) {
+            pack.BadEntries.push_back({record.Line, std::move(missing)});
+            return;
+        }
+        if (std::string unread = UnreadColumn(record, chosen, table.Layout.Html); !unread.empty()) {
+            pack.BadEntries.push_back({record.Line, std::move(unread)});
+            return;
+        }
+        ConvertedEntry converted = ConvertEntry(fieldText(record, chosen.Word), fieldText(record, chosen.Meaning));
+        if (!converted.Fault.empty()) {
+            pack.BadEntries.push_back({record.Line, std::move(converted.Fault)});
+            return;
+        }
+        PackEntry entry{record.Line, std::move(converted.Entry)};
+        if (chosen.SeenCount) {
+            const std::string text = fieldText(record, *chosen.SeenCount);
+            const auto count = SeenCountText(text);
+            if (!count) {
+                pack.BadEntries.push_back(
+                    {record.Line, "seen-count \"" + text + "\" is not a whole number from 0 to 2147483647"});
+                return;
+            }
+            entry.SeenCount = *count;
+        }
+        onEntry(std::move(entry));
+    });
+    return pack;
+}
+
+WordPack ReadWordPack(std::string_view utf8, const PackColumns& columns)
+{
+    std::vector<PackEntry> entries;
+    WordPack pack = ReadWordPack(utf8, columns, [&entries](PackEntry&& entry) { entries.push_back(std::move(entry)); });
+    pack.Entries = std::move(entries);
+    return pack;
+}
+
+std::string WritePackText(const std::vector<PackEntry>& entries, PackTextOptions options)
+{
+    std::string records;
+    bool quoted = false;
+    const auto append = [&](const std::string& text, bool firstOfLine) {
+        const std::string field = PackField(text, firstOfLine);
+        quoted = quoted || field != text;
+        records += field;
+    };
+    for (const PackEntry& entry : entries) {
+        append(DecodeGlyphs(entry.Glyphs.Word), true);
+        records += '\t';
+        append(DecodeGlyphs(entry.Glyphs.Meaning), false);
+        if (options.SeenCounts) {
+            records += '\t';
+            append(entry.SeenCount, false);
+        }
+        records += '\n';
+    }
+    if (options.Header)
+        return "#separator:tab\n#html:false\n" + records;
+    // Quoted fields may hold commas and semicolons in such a way that a reader guessing the
+    // separator would split at them instead of at the tabs.
+    return quoted ? "#separator:tab\n" + records : records;
+}
