@@ -76,6 +76,7 @@ void TForm1::HandlePick()
     }
     DrawWord(slot);
     SpeakSlot(slot);
+    RecordReveal(slot);
     if (WordShowing)
         CheckMatch();
     WordShowing = true;
@@ -96,7 +97,9 @@ void TForm1::CheckMatch()
         return;
     const std::int32_t left = std::min(Picks[0], Picks[1]);
     const std::int32_t right = std::max(Picks[0], Picks[1]) - SlotsPerColumn;
-    if (!PicksPair(PairsOf(Words), StandingOf(Present), left, right))
+    const bool paired = PicksPair(PairsOf(Words), StandingOf(Present), left, right);
+    RecordPair(paired);
+    if (!paired)
         return;
     Score = AddWrapping(Score, PairReward);
     ScoreView->SetCaption(IntToStr(Score));

@@ -8,6 +8,7 @@
 
 void TForm1::NewGame()
 {
+    RecordGameEnd();
     PaintBoard();
     StepLength = StartingStepLength;
     TickCount = 0;
@@ -48,6 +49,7 @@ void TForm1::StartLevel()
         AbandonLevel(timeLeft);
         throw;
     }
+    RecordDeal();
     ResetPresent();
     ShowAllWords();
     PickCount = 0;

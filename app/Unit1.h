@@ -1,12 +1,15 @@
 #pragma once
 
+#include "history/GameRecord.h"
 #include "platform/components/Form.h"
 #include "platform/components/RichEdit.h"
 #include "platform/components/StringGrid.h"
 #include "platform/system/Types.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 
 class TImage;
@@ -74,6 +77,15 @@ public:
     std::array<TPictureButton*, 16> SlotButtons{};
     std::int32_t FocusSlot = 0;
     bool FocusRingShown = false;
+    // What the game has done so far, every level's dealt entries in the order dealt; it stays
+    // after the game's end until the next game deals. RecordingGame: the game's end is still
+    // to be recorded.
+    GameRecord PlayedGame;
+    bool RecordingGame = false;
+    // The record of the last game that ended, which the review lists while the next is played.
+    GameRecord LastGame;
+    // Where the level's entries stand in PlayedGame, by the key their buttons carry.
+    std::map<std::string, std::size_t> RecordedEntryOfKey;
 
     // The game's routines.
     void InitLayout();
@@ -106,6 +118,16 @@ public:
     void HoldPause();
     void ReleasePause();
     void EndGame();
+    // Each level's deal joins the game's record; the first deal of a game begins a new one.
+    void RecordDeal();
+    void RecordReveal(int slot);
+    // The second pick of a turn, in the other column: a pair, or the partner each button was
+    // wrongly picked with.
+    void RecordPair(bool paired);
+    // Every game's end passes here, once: the time running out (after the score log is
+    // written), Finish, New Game or Quit during a game. It records the score and level the
+    // displays show, as the score log does.
+    void RecordGameEnd();
     void InitSlotButtons();
     // What a screen reader reads on a slot's button: its word when face up; otherwise what lies
     // there and where ("hidden, left 3").
@@ -144,6 +166,7 @@ public:
     void FormKeyDown(TKey& Key, TShiftState Shift) override;
     void FormKeyUp(TKey& Key, TShiftState Shift) override;
     void FormKeyLost(TKey Key) override;
+    void FormClose() override;
 
 private:
     TPanel* MakeToolbarButton(const char* caption, int left, int width);

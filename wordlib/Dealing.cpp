@@ -43,34 +43,13 @@ std::optional<std::array<std::string, 3>> PendingSupply::TakeEntry()
     return entry;
 }
 
-void PendingSupply::Write()
+std::optional<FileReplacement> PendingSupply::Replacement() const
 {
     if (taken_ == 0)
-        return;
-    lines_->DeleteRange(EntryLine(0), 3 * taken_);
-    std::string oldBytes = LoadFileBytes(NewWordsList);
-    try {
-        WriteWordList(*lines_, NewWordsList);
-    } catch (const FolderSyncError&) {
-        replacedBytes_ = std::move(oldBytes);
-        throw;
-    }
-    replacedBytes_ = std::move(oldBytes);
-}
-
-void PendingSupply::Restore() const
-{
-    if (!replacedBytes_)
-        return;
-    try {
-        SaveFileBytes(NewWordsList, *replacedBytes_);
-    } catch (const FolderSyncError&) {
-        // Put back, only not yet sure to be on the disk: the failure that called for it is the one
-        // to report.
-    } catch (const FileWriteError& error) {
-        throw FileWriteError(
-            NewWordsList, "the entries taken from it for the level could not be put back: " + error.Reason());
-    }
+        return std::nullopt;
+    TStringList left = *lines_;
+    left.DeleteRange(EntryLine(0), 3 * taken_);
+    return FileReplacement {NewWordsList, WordListBytes(left.Text())};
 }
 
 void RetireEntry(TStringList& list, int position, PendingSupply& supply)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/FileBytes.h"
 #include "platform/system/StringList.h"
 
 #include <array>
@@ -62,17 +63,14 @@ public:
     // holds no whole entry.
     std::optional<std::array<std::string, 3>> TakeEntry();
 
-    // Writes the supply back when an entry was taken from it.
-    void Write();
-    // Puts back the file that Write() replaced, byte for byte, even when Write() raised
-    // FolderSyncError; nothing when Write() replaced nothing.
-    void Restore() const;
+    int Taken() const { return taken_; }
+    // The supply's new file, without the entries taken; none when no entry was taken.
+    std::optional<FileReplacement> Replacement() const;
 
 private:
     std::optional<TStringList> lines_;
-    // Taken entries stay in lines_ until Write(), so that taking one moves no other line.
+    // Taken entries stay in lines_, so that taking one moves no other line.
     int taken_ = 0;
-    std::optional<std::string> replacedBytes_;
 };
 
 // Replaces the entry at the position by the next entry of the supply; with the supply used up,

@@ -17,6 +17,7 @@ std::optional<WordListContents> WordListContentsOf(const TStringList& list, cons
         return std::nullopt;
     }
     WordListContents contents;
+    contents.NulLine = NulLine(list.Lines());
     for (int i = 0; i + 1 < list.Count(); ++i)
         contents.Lines.push_back(list.Strings(i));
     contents.Tests = TestWordList(contents.Lines, list.Strings(list.Count() - 1));
@@ -31,6 +32,8 @@ std::optional<WordListContents> WordListContentsOf(const TStringList& list, cons
 std::vector<std::string> TestFaults(const WordListContents& contents)
 {
     std::vector<std::string> faults;
+    if (contents.NulLine > 0)
+        faults.push_back("line " + std::to_string(contents.NulLine) + ": " + NulFault);
     if (!contents.Tests.CheckPassed)
         faults.push_back("its check line does not fit the lines above it");
     if (!contents.Tests.NoticePassed)

@@ -17,6 +17,8 @@ struct WordListContents {
     std::vector<PackEntry> Entries;
     // Lines after the last whole entry.
     std::size_t LooseLines = 0;
+    // The first line holding a NUL byte, the check line included, counted from 1; 0 when none does.
+    int NulLine = 0;
 };
 
 // Raises FileOpenError. Returns nothing when the file is too short to hold the three notice lines
@@ -27,7 +29,8 @@ std::optional<WordListContents> ReadWordListContents(const std::string& fileName
 std::optional<WordListContents> WordListContentsOf(const TStringList& list, const std::string& fileName,
                                                    std::string& fault);
 
-// Why the game's integrity tests refuse the list, one reason each; empty when they pass.
+// Why the game refuses the list, one reason each: a NUL byte, or its integrity tests; empty when
+// it plays the list.
 std::vector<std::string> TestFaults(const WordListContents& contents);
 
 // "last 2 lines above the check line are not a whole entry", for lines after the last entry.

@@ -19,6 +19,8 @@ TStringList ReadWordList(const std::string& fileName)
 
 void VerifyWordList(TStringList& list, const std::string& fileName)
 {
+    if (const int line = NulLine(list.Lines()))
+        throw DataFileError(fileName, line, NulFault);
     if (list.Count() < 4)
         throw DataFileError(fileName, "it holds " + CountText(static_cast<std::size_t>(list.Count()), "line", "lines")
                                           + ", too few for the three notice lines and a check line.");

@@ -2,6 +2,8 @@
 
 #include "windows/MakerInfo.h"
 
+#include <algorithm>
+
 std::string CheckValue(std::int32_t length)
 {
     // Unsigned arithmetic wraps by definition; the conversion back to signed is modular in C++20.
@@ -25,6 +27,13 @@ std::int32_t WrittenLength(const std::vector<std::string>& lines)
     for (const std::string& line : lines)
         length += static_cast<std::uint32_t>(line.size()) + 2u;
     return static_cast<std::int32_t>(length);
+}
+
+int NulLine(const std::vector<std::string>& lines)
+{
+    const auto nul = std::find_if(lines.begin(), lines.end(),
+                                  [](const std::string& line) { return line.find('\0') != std::string::npos; });
+    return nul == lines.end() ? 0 : static_cast<int>(nul - lines.begin()) + 1;
 }
 
 WordListTests TestWordList(const std::vector<std::string>& lines, std::string_view checkLine)

@@ -23,6 +23,12 @@ const std::array<std::string, 3>& NoticeLines();
 // they were read with: the L of CheckValue(L).
 std::int32_t WrittenLength(const std::vector<std::string>& lines);
 
+// No line of a word list holds a NUL byte: a file with one is damaged, and the game reads it no
+// further. The first line holding one, counted from 1, or 0 when none does.
+int NulLine(const std::vector<std::string>& lines);
+inline constexpr char NulFault[] = "it holds a NUL byte, which no word list holds: the file is damaged, and the game "
+                                   "will not play it";
+
 // The outcome of the game's two integrity tests of a word list file.
 struct WordListTests {
     bool CheckPassed = false;

@@ -1,6 +1,7 @@
 #include "app/PairTable.h"
 #include "app/Unit1.h"
 
+#include "platform/components/Application.h"
 #include "platform/system/FileBytes.h"
 #include "platform/system/PlatformError.h"
 #include "platform/system/RunTime.h"
@@ -10,6 +11,9 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -24,6 +28,16 @@ std::int32_t RaisedSeenCount(const std::string& seenCount, int fileLine)
     }
     // A count at the top of the range wraps round rather than overflowing.
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(count) + 1u);
+}
+
+// The working list was replaced and the supply was not, nor could the working list be put back.
+std::string PartlyWrittenText(int taken)
+{
+    const std::size_t entries = static_cast<std::size_t>(taken);
+    return "\"" + std::string(WorkingList) + "\" was written all the same, with the " + EntriesText(entries) + " taken from \""
+           + NewWordsList + "\", which " + OneOrMany(entries, "still holds it", "still holds them")
+           + " too: nothing is lost, but " + OneOrMany(entries, "it stands", "they stand")
+           + " in both lists. The level was not dealt.";
 }
 
 } // namespace
@@ -52,22 +66,20 @@ void TForm1::DealWords()
             RetireEntry(list, row, supply);
     }
 
-    // The supply goes first: should it or the working list fail, the supply is put back, so the
-    // taken entries are never missing from both files.
+    // The working list goes first: it gains the entries taken from the supply, so that whichever
+    // write fails, each of them stands in one file or in both, never in neither.
+    std::vector<FileReplacement> files {{WorkingList, WordListBytes(list.Text())}};
+    if (auto supplyFile = supply.Replacement())
+        files.push_back(std::move(*supplyFile));
+    std::string notOnDisk;
     try {
-        supply.Write();
-    } catch (const PlatformError&) {
-        supply.Restore();
-        throw;
-    }
-    try {
-        WriteWordList(list, WorkingList);
-    } catch (const FolderSyncError&) {
-        // Replaced, only not yet sure to be on the disk: it stands in step with the supply.
-        throw;
-    } catch (const PlatformError&) {
-        supply.Restore();
-        throw;
+        SaveFilesTogether(files);
+    } catch (const FolderSyncError& error) {
+        notOnDisk = error.what();
+    } catch (const PartlySavedError& error) {
+        if (!error.AllReplaced())
+            throw PlatformError(std::string(error.what()) + ". " + PartlyWrittenText(supply.Taken()));
+        notOnDisk = error.what();
     }
 
     // Filled only now, so an abandoned dealing leaves the previous level's pairs whole.
@@ -78,4 +90,7 @@ void TForm1::DealWords()
         Words.SetCells(LeftKey, row, IntToStr(row));
         Words.SetCells(RightKey, row, IntToStr(row));
     }
+    // Both lists were written, so the level is played; the player hears of the risk once.
+    if (!notOnDisk.empty())
+        Application->ShowMessage(notOnDisk + ". The level is dealt all the same.");
 }

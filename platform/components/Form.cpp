@@ -94,6 +94,7 @@ void TForm::Hide()
 void TForm::Close()
 {
     if (kind_ == Kind::MainWindow) {
+        Application->Guard([this] { FormClose(); });
         hide();
         Application->Terminate();
     } else {

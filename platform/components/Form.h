@@ -45,6 +45,9 @@ public:
     virtual void FormShow() { }
     virtual void FormHide() { }
     virtual void FormDeactivate() { }
+    // Runs when the main window closes, before the program ends; what it throws is shown and the
+    // program ends all the same.
+    virtual void FormClose() { }
     // Every key pressed on the window comes here first, whichever control has the focus. A
     // handler that takes the key sets it to keyNone; the release of a taken key then comes to
     // FormKeyUp, once, even when another window has become active meanwhile, and its

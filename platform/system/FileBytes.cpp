@@ -12,6 +12,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,7 +85,7 @@ std::string SaveNameFor(const fs::path& file)
     return "." + file.filename().string() + SaveMark + digits;
 }
 
-// Writes every byte and waits until the disk has them; returns the errno of a failure, or 0.
+// Writes every byte; returns the errno of a failure, or 0.
 int WriteWhole(int fd, const std::string& bytes)
 {
     // A disk that fills part-way takes some bytes without complaint; only the next write meets the
@@ -97,7 +98,14 @@ int WriteWhole(int fd, const std::string& bytes)
             return count < 0 ? errno : EIO;
         written += static_cast<std::size_t>(count);
     }
-    return ::fdatasync(fd) == 0 ? 0 : errno;
+    return 0;
+}
+
+// Writes every byte and waits until the disk has them; returns the errno of a failure, or 0.
+int WriteSynced(int fd, const std::string& bytes)
+{
+    const int error = WriteWhole(fd, bytes);
+    return error != 0 || ::fdatasync(fd) == 0 ? error : errno;
 }
 
 // A file that does not exist yet cannot be made beside the file, as in a read-only folder.
@@ -139,7 +147,7 @@ public:
         Descriptor saved(fd);
         int error = exists ? (::fchmod(fd, old.st_mode & 0777) == 0 ? 0 : errno) : 0;
         if (error == 0)
-            error = WriteWhole(fd, bytes);
+            error = WriteSynced(fd, bytes);
         if (error == 0)
             error = saved.Close();
         if (error != 0) {
@@ -183,17 +191,72 @@ private:
     bool replaced_ = false;
 };
 
-// The game always wrote its files in place where it could not make a new one; a failure half-way
-// then leaves the file cut short, which such a folder offers no way round.
-void WriteInPlace(const std::string& fileName, const std::string& bytes)
+// An existing file about to be written in place, as where its folder holds no new file: its new
+// length is checked against the size limit and reserved on the disk before a byte of it changes,
+// so that a full disk or the limit refuses the write while the file is still whole.
+class InPlaceWrite {
+public:
+    // Raises FileWriteError, the file as it was.
+    InPlaceWrite(const std::string& fileName, const std::string& bytes)
+        : fileName_(fileName)
+        , bytes_(bytes)
+        , fd_(::open(FinalPath(fileName).c_str(), O_WRONLY | O_CLOEXEC))
+    {
+        if (fd_.Get() < 0)
+            throw FileWriteError(fileName_, SystemReason(errno));
+        rlimit limit {};
+        if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && bytes_.size() > limit.rlim_cur)
+            throw FileWriteError(fileName_, SystemReason(EFBIG));
+        // Keeping the size leaves the file's bytes and length as they are until it is written.
+        if (!bytes_.empty()
+            && ::fallocate(fd_.Get(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes_.size())) != 0
+            && errno != EOPNOTSUPP && errno != ENOSYS)
+            throw FileWriteError(fileName_, SystemReason(errno));
+    }
+
+    // Raises FileWriteError saying that the file may now be damaged.
+    void Write()
+    {
+        // Cut to its new length only once the new bytes are there: a shorter file until then would
+        // lose more of the old one.
+        int error = WriteWhole(fd_.Get(), bytes_);
+        if (error == 0 && ::ftruncate(fd_.Get(), static_cast<off_t>(bytes_.size())) != 0)
+            error = errno;
+        if (error == 0)
+            error = ::fdatasync(fd_.Get()) == 0 ? 0 : errno;
+        if (error == 0)
+            error = fd_.Close();
+        if (error != 0)
+            throw FileWriteError(fileName_, SystemReason(error)
+                                     + "; no new file can be made in its folder, so it was written in place and may now be damaged");
+    }
+
+private:
+    std::string fileName_;
+    const std::string& bytes_;
+    Descriptor fd_;
+};
+
+// Where the folder holds no new file, each file is written in place in the order given, once every
+// one of them has its new length reserved; a file still to be made is refused for the folder.
+void WriteTogetherInPlace(const std::vector<FileReplacement>& files, const NewFileRefused& refusal)
 {
-    const fs::path file = FinalPath(fileName);
-    Descriptor fd(::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
-    int error = fd.Get() < 0 ? errno : WriteWhole(fd.Get(), bytes);
-    if (error == 0)
-        error = fd.Close();
-    if (error != 0)
-        throw FileWriteError(fileName, SystemReason(error));
+    std::vector<std::optional<InPlaceWrite>> writes(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        std::error_code error;
+        if (!fs::exists(FinalPath(files[i].FileName), error))
+            throw NewFileRefused(files[i].FileName, refusal.Reason());
+        writes[i].emplace(files[i].FileName, files[i].Bytes);
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        try {
+            writes[i]->Write();
+        } catch (const FileWriteError& failure) {
+            if (i == 0)
+                throw;
+            throw PartlySavedError(failure, i);
+        }
+    }
 }
 
 // Gives a file replaced by SaveFilesTogether its old bytes back, or removes it when it was new.
@@ -219,9 +282,16 @@ PartlySavedError::PartlySavedError(const FileWriteError& failure, std::size_t st
 {
 }
 
+PartlySavedError::PartlySavedError(const FileWriteError& failure, std::size_t stillReplaced)
+    : PlatformError(failure.what())
+    , stillReplaced_(stillReplaced)
+{
+}
+
 PartlySavedError::PartlySavedError(const FolderSyncError& failure, std::size_t files)
     : PlatformError(std::string(failure.what()) + "; every file was replaced all the same, but is not yet sure to be on the disk")
     , stillReplaced_(files)
+    , allReplaced_(true)
 {
 }
 
@@ -247,25 +317,20 @@ std::string LoadFileBytes(const std::string& fileName)
 
 void SaveFileBytes(const std::string& fileName, const std::string& bytes)
 {
-    std::optional<PendingReplacement> pending;
-    try {
-        pending.emplace(fileName, bytes);
-    } catch (const NewFileRefused&) {
-        // A file still to be made has no place to write in: the folder's refusal is the reason.
-        std::error_code error;
-        if (!fs::exists(FinalPath(fileName), error))
-            throw;
-        WriteInPlace(fileName, bytes);
-        return;
-    }
-    pending->Replace();
+    SaveFilesTogether({{fileName, bytes}});
 }
 
 void SaveFilesTogether(const std::vector<FileReplacement>& files)
 {
     std::vector<std::optional<PendingReplacement>> pending(files.size());
-    for (std::size_t i = 0; i < files.size(); ++i)
-        pending[i].emplace(files[i].FileName, files[i].Bytes);
+    try {
+        for (std::size_t i = 0; i < files.size(); ++i)
+            pending[i].emplace(files[i].FileName, files[i].Bytes);
+    } catch (const NewFileRefused& refusal) {
+        pending.clear();
+        WriteTogetherInPlace(files, refusal);
+        return;
+    }
     // Only a file replaced before another can need its old bytes back, so the last one's are not read.
     std::vector<std::optional<std::string>> oldBytes;
     for (std::size_t i = 0; i + 1 < files.size(); ++i) {
@@ -294,8 +359,11 @@ void SaveFilesTogether(const std::vector<FileReplacement>& files)
             throw;
         }
     }
-    if (unsynced)
+    if (unsynced) {
+        if (files.size() == 1)
+            throw *unsynced;
         throw PartlySavedError(*unsynced, files.size());
+    }
 }
 
 void RemoveCutOffSaves(const std::string& fileName)

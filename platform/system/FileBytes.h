@@ -15,8 +15,10 @@ std::string LoadFileBytes(const std::string& fileName);
 // cannot bring the old file back. The new bytes wait beside the file under a name that only a save
 // gives a file (see RemoveCutOffSaves). A symbolic link is followed, and the file it points to is
 // replaced. In a folder where no new file may be made, an existing writable file is written in
-// place instead, and a missing one is refused for that reason. Raises FileWriteError carrying the system's reason, FolderSyncError when the file
-// was replaced but its folder could not be synced.
+// place instead, once its new length is reserved on the disk and found within the size limit; a
+// missing one is refused for that reason. Raises FileWriteError carrying the system's reason
+// (saying so when a write in place failed half-way and may have damaged the file), FolderSyncError
+// when the file was replaced but its folder could not be synced.
 void SaveFileBytes(const std::string& fileName, const std::string& bytes);
 
 // The file holds its new bytes, but its folder could not be synced: a power cut may still bring the
@@ -32,19 +34,25 @@ struct FileReplacement {
 };
 
 // Raised by SaveFilesTogether when the files are left partly replaced: the first StillReplaced()
-// files of the list hold their new bytes, the others their old ones; or when every file was
-// replaced but a folder could not be synced.
+// files of the list hold their new bytes, the others their old ones (the one written in place
+// when the failure came, perhaps neither); or when every file was replaced but a folder could not
+// be synced.
 class PartlySavedError : public PlatformError {
 public:
     // A replacement failed, and putting back a file replaced before it failed too.
     PartlySavedError(const FileWriteError& failure, std::size_t stillReplaced, const FileWriteError& putBackFailure);
+    // Written in place, the files before the one that failed hold their new bytes.
+    PartlySavedError(const FileWriteError& failure, std::size_t stillReplaced);
     // Every one of the files was replaced, but the folder of one of them could not be synced.
     PartlySavedError(const FolderSyncError& failure, std::size_t files);
 
     std::size_t StillReplaced() const { return stillReplaced_; }
+    // Every file holds its new bytes, only perhaps not yet on the disk.
+    bool AllReplaced() const { return allReplaced_; }
 
 private:
     std::size_t stillReplaced_;
+    bool allReplaced_ = false;
 };
 
 // Replaces the files in the order given, every new text wholly written before the first file is
@@ -54,8 +62,9 @@ private:
 // so that each such state loses nothing. When a file cannot be put back, PartlySavedError says how
 // many stand replaced. A folder that could not be synced after a rename stops nothing: the other
 // files are replaced all the same (a file put back but not synced counts as put back), and when
-// all are, PartlySavedError says so. Nothing is written in place: in a folder where no new file
-// may be made, no file is replaced.
+// all are, PartlySavedError says so. In a folder where no new file may be made, every file is
+// written in place in the order given, once each one's new length is reserved as SaveFileBytes
+// does; there a failure half-way puts nothing back, and the files written before it stand new.
 void SaveFilesTogether(const std::vector<FileReplacement>& files);
 
 // Removes what a save of the file cut off before it was put in place left beside it (beside the

@@ -47,7 +47,7 @@ void TStringList::LoadFromFile(const std::string& fileName)
 void TStringList::SetText(const std::string& bytes)
 {
     lines_.clear();
-    const std::string_view text = std::string_view(bytes).substr(0, bytes.find('\0'));
+    const std::string_view text(bytes);
     // Word lists run to hundreds of thousands of lines: one allocation for the list, not dozens.
     lines_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     const auto isLineEnd = [](char c) { return c == '\r' || c == '\n'; };

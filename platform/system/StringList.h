@@ -20,7 +20,8 @@ public:
     const std::vector<std::string>& Lines() const { return lines_; }
 
     // Bytes as they are, no character set conversion. Lines end at CR LF, a lone CR or a
-    // lone LF; a line end at the very end opens no empty line; the text ends at a NUL byte.
+    // lone LF; a line end at the very end opens no empty line. A NUL byte is kept in its line, so
+    // that nothing after it is lost when the lines are written back.
     void LoadFromFile(const std::string& fileName);
     void SetText(const std::string& bytes);
 

@@ -1,14 +1,17 @@
 /* Preloaded into a program under test, this library makes the system calls of a file replace fail
  * the way a full disk, a failing device, a foreign mount or a read-only folder does. The variable
  * QUILLMERE_WRITE_FAULT chooses the fault, or several joined by commas:
- *   ENOSPC:<bytes>  regular files take at most <bytes> bytes, then writes fail with ENOSPC
+ *   ENOSPC:<bytes>  regular files take at most <bytes> bytes, then writes fail with ENOSPC, and
+ *                   so does a reservation beyond them
  *   EIO-sync        fdatasync fails with EIO
  *   EIO-folder-sync fsync of a folder fails with EIO
  *   EIO-folder-sync-at:<n>  the n-th fsync of a folder since this fault was chosen, counted
  *                   from 1, fails with EIO
  *   EXDEV-rename    rename fails with EXDEV
- *   EXDEV-rename-at:<n>    the n-th rename of the process, counted from 1, fails with EXDEV
+ *   EXDEV-rename-at:<n>    the n-th rename since a fault was chosen, counted from 1, fails with EXDEV;
+ *                   several renames may be named, joined by "+": EXDEV-rename-at:2+3
  *   EXDEV-rename-from:<n>  the n-th rename and every later one fail with EXDEV
+ *   EIO-rename-at:<n>, EIO-rename-from:<n>  the same with EIO, as a failing device
  *   no-new-file     a file that does not exist yet cannot be made, and no file can be linked,
  *                   renamed or removed (EACCES), as in a read-only folder; existing files stay
  *                   writable
@@ -124,16 +127,38 @@ int fsync(int fd)
     return real(fd);
 }
 
+/* Whether the rename counted `renames` is one that the fault names with this error's name. */
+static int rename_fails(const char* error_name, int renames)
+{
+    char name[32];
+    strcpy(name, error_name);
+    strcat(name, "-rename-from");
+    const char* first_failing = fault_value(name);
+    if (first_failing != NULL && renames >= atoi(first_failing))
+        return 1;
+    strcpy(name, error_name);
+    strcat(name, "-rename-at");
+    for (const char* at = fault_value(name); at != NULL && *at != '\0' && *at != ',';) {
+        char* end;
+        if (strtol(at, &end, 10) == renames)
+            return 1;
+        at = *end == '+' ? end + 1 : end;
+    }
+    return 0;
+}
+
 int rename(const char* from, const char* to)
 {
     static int renames = 0;
     int (*real)(const char*, const char*) = next("rename");
-    ++renames;
-    const char* failing = fault_value("EXDEV-rename-at");
-    const char* first_failing = fault_value("EXDEV-rename-from");
-    if (is_fault("EXDEV-rename") || (failing != NULL && renames == atoi(failing))
-        || (first_failing != NULL && renames >= atoi(first_failing))) {
+    if (*fault() != '\0')
+        ++renames;
+    if (is_fault("EXDEV-rename") || rename_fails("EXDEV", renames)) {
         errno = EXDEV;
+        return -1;
+    }
+    if (rename_fails("EIO", renames)) {
+        errno = EIO;
         return -1;
     }
     if (is_fault("cut-before-rename"))
@@ -143,6 +168,17 @@ int rename(const char* from, const char* to)
         return -1;
     }
     return real(from, to);
+}
+
+int fallocate(int fd, int mode, off_t offset, off_t length)
+{
+    int (*real)(int, int, off_t, off_t) = next("fallocate");
+    const char* room_text = fault_value("ENOSPC");
+    if (room_text != NULL && offset + length > atoll(room_text)) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return real(fd, mode, offset, length);
 }
 
 int unlink(const char* path)

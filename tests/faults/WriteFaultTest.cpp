@@ -309,15 +309,11 @@ const AddFaultCase AddFaultCases[] = {
         { "Cannot write file \"" + WorkingFile + "\": Invalid cross-device link. Nothing added." }, 0 },
     { "ReadOnlySecondFile", "read-only:Quillmere w50.txt", 0,
         { "Cannot write file \"" + WorkingFile + "\": Permission denied. Nothing added." }, 0 },
-    { "FolderHoldsNoNewFile", "no-new-file", 0,
-        { "Cannot write file \"" + SupplyFile
-            + "\": no new file can be made in its folder: Permission denied. Nothing added." },
-        0 },
-    // Written in place, the second file would be cut short after the first was rewritten.
+    // Written in place, each file has its new length reserved before either is touched.
     { "FolderHoldsNoNewFileAndASizeLimit", "no-new-file", 1000,
-        { "Cannot write file \"" + SupplyFile
-            + "\": no new file can be made in its folder: Permission denied. Nothing added." },
-        0 },
+        { "Cannot write file \"" + WorkingFile + "\": File too large. Nothing added." }, 0 },
+    { "FolderHoldsNoNewFileAndDiskFull", "no-new-file,ENOSPC:1000", 0,
+        { "Cannot write file \"" + WorkingFile + "\": No space left on device. Nothing added." }, 0 },
     // The supply, under 1000 bytes, is written whole beside the old one; the working list is not.
     { "FileSizeLimitOnTheSecondFile", "", 1000,
         { "Cannot write file \"" + WorkingFile + "\": File too large. Nothing added." }, 0 },
@@ -439,64 +435,134 @@ constexpr char LevelStartFault[] = "QUILLMERE_LEVEL_START_FAULT";
 struct LevelStartFaultCase {
     const char* Name;
     const char* Fault;
-    const char* FailedFile;
-    // The supply is written first, then the working list.
-    bool Replaced;
+    // A file size limit for the level start, or 0.
+    rlim_t SizeLimit;
+    // The working list is replaced first, then the supply: each stands new or as it was.
+    bool WorkingReplaced;
+    bool SupplyReplaced;
+    // Parts of the one message; none when the level start says nothing.
+    std::vector<std::string> MessageParts;
 };
 void PrintTo(const LevelStartFaultCase& c, std::ostream* out)
 {
     *out << c.Name;
 }
 
+const std::string CannotWriteWorking = std::string("Cannot write file \"") + WorkingList + "\": ";
+const std::string CannotWriteSupply = std::string("Cannot write file \"") + NewWordsList + "\": ";
+const std::string NotSynced = "its folder could not be synced: Input/output error; every file was replaced all the "
+                              "same, but is not yet sure to be on the disk. The level is dealt all the same.";
+
+// The renames of a level start that takes from the supply: 1 replaces the working list, 2 the
+// supply, 3 puts the working list back when 2 failed.
 const LevelStartFaultCase LevelStartFaultCases[] = {
-    // The supply, replaced but not synced, is put back (a put-back not synced either counts as
-    // put back), so the entries taken from it are not lost.
-    { "NoFolderSyncs", "EIO-folder-sync", NewWordsList, false },
-    // The working list, replaced but not synced, stands in step with the supply: putting the
-    // supply back would deal the entries taken from it twice.
-    { "WorkingListFolderSyncFails", "EIO-folder-sync-at:2", WorkingList, true },
+    { "WorkingListReplaceFails", "EIO-rename-at:1", 0, false, false, { CannotWriteWorking + "Input/output error" } },
+    { "SupplyReplaceFails", "EIO-rename-at:2", 0, false, false, { CannotWriteSupply + "Input/output error" } },
+    // A put-back follows only a failed supply, so this pair fails as the working list alone does.
+    { "WorkingListReplaceAndPutBackFail", "EIO-rename-at:1+3", 0, false, false,
+        { CannotWriteWorking + "Input/output error" } },
+    { "SupplyReplaceAndPutBackFail", "EIO-rename-at:2+3", 0, true, false,
+        { CannotWriteSupply + "Input/output error; putting back what was replaced before failed too: "
+                + CannotWriteWorking + "Input/output error. ",
+            std::string("\"") + WorkingList + "\" was written all the same, with the 8 entries taken from \""
+                + NewWordsList + "\", which still holds them too: nothing is lost, but they stand in both lists. "
+                  "The level was not dealt." } },
+    // A put-back whose folder does not sync counts as put back.
+    { "SupplyReplaceFailsAndFoldersDoNotSync", "EIO-rename-at:2,EIO-folder-sync", 0, false, false,
+        { CannotWriteSupply + "Input/output error" } },
+    { "DiskFull", "ENOSPC:100", 0, false, false, { CannotWriteWorking + "No space left on device" } },
+    { "SyncFails", "EIO-sync", 0, false, false, { CannotWriteWorking + "Input/output error" } },
+    { "ReadOnlyWorkingList", "read-only:Quillmere w50.txt", 0, false, false, { CannotWriteWorking + "Permission denied" } },
+    { "ReadOnlySupply", "read-only:Quillmere new.txt", 0, false, false, { CannotWriteSupply + "Permission denied" } },
+    // A folder that does not sync stops nothing: the level is dealt, and the player told once.
+    { "WorkingListFolderSyncFails", "EIO-folder-sync-at:1", 0, true, true, { CannotWriteWorking + NotSynced } },
+    { "SupplyFolderSyncFails", "EIO-folder-sync-at:2", 0, true, true, { CannotWriteSupply + NotSynced } },
+    { "NoFolderSyncs", "EIO-folder-sync", 0, true, true, { CannotWriteWorking + NotSynced } },
+    // Where no new file can be made, both are written in place, each once its new length is
+    // reserved: a disk or a size limit without room refuses before a byte changes.
+    { "FolderHoldsNoNewFile", "no-new-file", 0, true, true, {} },
+    { "FolderHoldsNoNewFileAndDiskFull", "no-new-file,ENOSPC:100", 0, false, false,
+        { CannotWriteWorking + "No space left on device" } },
+    { "FolderHoldsNoNewFileAndASizeLimit", "no-new-file", 100, false, false, { CannotWriteWorking + "File too large" } },
 };
+
+// The words of the lists' entries, each as often as it stands there.
+std::multiset<std::string> WordsOf(std::initializer_list<const std::vector<Entry>*> lists)
+{
+    std::multiset<std::string> words;
+    for (const auto* list : lists) {
+        for (const Entry& entry : *list)
+            words.insert(entry.Word);
+    }
+    return words;
+}
 
 class GameWriteFaultInChild : public GameTest, public testing::WithParamInterface<LevelStartFaultCase> { };
 
-// Run by LevelStartUnderFault in a copy of this program with the fault shim preloaded: every entry
-// dealt retires, taking an entry of the supply, and a folder does not sync. The level is not
-// played, the message names the file, and each file is wholly old or wholly new, both in step.
+// Run by LevelStartUnderFault in a copy of this program with the fault shim preloaded: the level
+// retires the 8 entries it deals and takes 8 from the supply. Whatever fails, each file is wholly
+// old or wholly new, the level is dealt only when both are new, and every entry but the retired
+// ones stands in one file or in both.
 TEST_P(GameWriteFaultInChild, LevelStartLosesNoEntry)
 {
     const LevelStartFaultCase& c = GetParam();
     if (qgetenv(LevelStartFault) != c.Fault)
         GTEST_SKIP() << "runs only under the fault shim, started by LevelStartUnderFault";
-    const std::vector<Entry> working = NumberedEntries(52, "", "20");
-    const std::vector<Entry> supply = NumberedEntries(10, "s");
+    const std::vector<Entry> working = NumberedEntries(50, "", "20");
+    const std::vector<Entry> supply = NumberedEntries(30, "s");
     WriteWordList(WordListLines(working), WorkingList);
     WriteWordList(WordListLines(supply), NewWordsList);
     const std::string workingBytes = ReadFile(WorkingList);
     const std::string supplyBytes = ReadFile(NewWordsList);
+    const Files before = FilesHere();
     FeedRandom({ 0, 1, 2, 3, 4 });
-    // The shim reads its fault at every call.
-    qputenv("QUILLMERE_WRITE_FAULT", c.Fault);
-    Application->Guard([this] { game->NewMouseUp(game->New, TMouseButton::mbLeft, 0, 10, 10); });
-    qunsetenv("QUILLMERE_WRITE_FAULT");
-
-    ASSERT_EQ(recorder->Messages.size(), 1u);
-    EXPECT_EQ(recorder->Messages[0],
-        std::string("Cannot write file \"") + c.FailedFile + "\": its folder could not be synced: Input/output error");
-    if (!c.Replaced) {
-        EXPECT_EQ(ReadFile(NewWordsList), supplyBytes);
-        EXPECT_EQ(ReadFile(WorkingList), workingBytes);
-        return;
+    {
+        std::optional<FileSizeLimit> limit;
+        if (c.SizeLimit > 0)
+            limit.emplace(c.SizeLimit);
+        // The shim reads its fault at every call.
+        qputenv("QUILLMERE_WRITE_FAULT", c.Fault);
+        Application->Guard([this] { game->NewMouseUp(game->New, TMouseButton::mbLeft, 0, 10, 10); });
+        qunsetenv("QUILLMERE_WRITE_FAULT");
     }
+
+    if (c.MessageParts.empty()) {
+        EXPECT_EQ(recorder->Messages, std::vector<std::string> {});
+    } else {
+        ASSERT_EQ(recorder->Messages.size(), 1u);
+        for (const std::string& part : c.MessageParts)
+            EXPECT_NE(recorder->Messages[0].find(part), std::string::npos)
+                << "\"" << part << "\" is not in:\n" << recorder->Messages[0];
+    }
+    EXPECT_EQ(game->Level, c.WorkingReplaced && c.SupplyReplaced ? 1 : 0) << "dealt only once both are written";
+    EXPECT_EQ(ReadFile(WorkingList) != workingBytes, c.WorkingReplaced);
+    EXPECT_EQ(ReadFile(NewWordsList) != supplyBytes, c.SupplyReplaced);
+
     const WordListContent newWorking = LoadWordList(WorkingList);
     const WordListContent newSupply = LoadWordList(NewWordsList);
     EXPECT_TRUE(newWorking.PassesTests && newSupply.PassesTests);
-    const std::vector<Entry> left(supply.begin() + RowsDealt, supply.end());
-    EXPECT_EQ(newSupply.Entries, left) << "the dealt rows took the first entries of the supply";
-    for (const Entry& taken : std::vector<Entry>(supply.begin(), supply.begin() + RowsDealt))
-        EXPECT_EQ(std::count_if(newWorking.Entries.begin(), newWorking.Entries.end(),
-                      [&taken](const Entry& entry) { return entry.Word == taken.Word; }),
-            1)
-            << taken.Word << " stands once, in the working list";
+    ASSERT_EQ(newWorking.Entries.size(), working.size());
+    EXPECT_EQ(newSupply.Entries.size(), supply.size() - (c.SupplyReplaced ? RowsDealt : 0));
+    const std::multiset<std::string> kept = WordsOf({ &newWorking.Entries, &newSupply.Entries });
+    std::size_t retired = 0;
+    for (const Entry& entry : working) {
+        if (kept.count(entry.Word) == 0)
+            ++retired;
+        else
+            EXPECT_EQ(kept.count(entry.Word), 1u) << entry.Word;
+    }
+    EXPECT_EQ(retired, c.WorkingReplaced ? std::size_t(RowsDealt) : 0u) << "only the dealt entries retire";
+    for (const Entry& entry : supply) {
+        const std::size_t inWorking = WordsOf({ &newWorking.Entries }).count(entry.Word);
+        const std::size_t inSupply = WordsOf({ &newSupply.Entries }).count(entry.Word);
+        EXPECT_GE(inWorking + inSupply, 1u) << entry.Word << " is lost";
+        EXPECT_LE(inWorking, 1u) << entry.Word;
+        EXPECT_LE(inSupply, 1u) << entry.Word;
+    }
+    Files expected = before;
+    expected[WorkingList] = ReadFile(WorkingList);
+    expected[NewWordsList] = ReadFile(NewWordsList);
+    EXPECT_EQ(FilesHere(), expected) << "no other file changed, and no save was left behind";
 }
 
 INSTANTIATE_TEST_SUITE_P(InjectedFaults, GameWriteFaultInChild, testing::ValuesIn(LevelStartFaultCases),

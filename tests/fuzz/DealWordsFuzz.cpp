@@ -1,7 +1,8 @@
 // DealWords on a working list and a supply made from the input, with the random generator seeded
 // from it. A dealing that fails leaves both files as they were; one that succeeds writes lists
 // that pass both tests, keeps the working list's length, takes whole entries from the front of
-// the supply, and deals the keys 0 to 7.
+// the supply and puts each, in the order taken, at a dealt position of the working list, and
+// deals the keys 0 to 7.
 #include "FuzzGame.h"
 #include "app/Unit1.h"
 #include "platform/system/PlatformError.h"
@@ -14,6 +15,8 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -97,6 +100,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // What stays in the supply is its tail, untouched.
         FUZZ_ASSERT(std::equal(supplyAfter.begin() + 3, supplyAfter.end() - 1, supplyBefore.begin() + 3 + taken));
     }
+    // Each entry taken replaced a retired one among the rows dealt, in row order.
+    std::size_t placed = 0;
+    for (int row = 0; row < RowsDealt && placed < taken; ++row) {
+        const auto entry = dealtLines.begin() + EntryLine(row);
+        if (std::equal(entry, entry + 3, supplyBefore.begin() + EntryLine(0) + static_cast<std::ptrdiff_t>(placed)))
+            placed += 3;
+    }
+    FUZZ_ASSERT(placed == taken);
     for (int row = 0; row < RowsDealt; ++row) {
         FUZZ_ASSERT(game.Words.Cells(2, row) == IntToStr(row));
         FUZZ_ASSERT(game.Words.Cells(3, row) == IntToStr(row));

@@ -29,10 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             log.Append(ScoreLogLine(IntToStr(score), IntToStr(input.ConsumeIntegral<std::int32_t>())));
             beaten = beaten || std::int64_t { score } + 10 > game.Score;
         } else {
-            // A NUL byte would end the log's text there, hiding the games after it.
-            std::string line = input.ConsumeRandomLengthString(40);
-            std::erase(line, '\0');
-            log.Append(std::move(line));
+            log.Append(input.ConsumeRandomLengthString(40));
             edited = true;
         }
     }

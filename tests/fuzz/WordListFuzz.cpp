@@ -1,5 +1,6 @@
-// The string list reader and the integrity test on any bytes: lines never hold a line end or a
-// NUL and write back to the same lines. The test takes off exactly the check line, and the game
+// The string list reader and the integrity test on any bytes: lines never hold a line end, keep
+// every other byte, NUL included, and write back to the same lines. A list holding a NUL is a
+// data fault, as is one too short. The test takes off exactly the check line, and the game
 // accepts a list exactly when its notice lines are the game's and its check line is the one the
 // game writes above the same lines; a list the game writes it reads back to the same lines and
 // accepts whenever the notice lines are its own. A list too short is a data fault.
@@ -32,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     list.SetText(BytesOf(data, size));
     std::vector<std::string> lines = LinesOf(list);
     for (const std::string& line : lines)
-        FUZZ_ASSERT(line.find_first_of(std::string("\r\n\0", 3)) == std::string::npos);
+        FUZZ_ASSERT(line.find_first_of("\r\n") == std::string::npos);
     TStringList again;
     again.SetText(list.Text());
     FUZZ_ASSERT(again == list);
@@ -40,9 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         VerifyWordList(list, WorkingList);
     } catch (const DataFileError&) {
-        FUZZ_ASSERT(lines.size() < 4);
+        FUZZ_ASSERT(lines.size() < 4 || NulLine(lines) > 0);
         return 0;
     }
+    FUZZ_ASSERT(NulLine(lines) == 0);
     FUZZ_ASSERT(lines.size() >= 4);
     const bool accepted = !Application->Terminated();
     const std::string checkLine = lines.back();

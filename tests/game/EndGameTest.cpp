@@ -52,6 +52,7 @@ struct RewriteCase {
 // ending becomes CR LF, and the new line comes last.
 TEST_F(EndGame, AppendsTheLineAndRewritesTheLogWithCrLf)
 {
+    using namespace std::string_literals;
     const std::string newLine = "Score = 4870             (level 3)\r\n";
     const RewriteCase cases[] = {
         {"empty log", "", ""},
@@ -59,6 +60,7 @@ TEST_F(EndGame, AppendsTheLineAndRewritesTheLogWithCrLf)
         {"LF lines and a hand-edited one", "Score = 100              (level 1)\nbest game ever\n",
          "Score = 100              (level 1)\r\nbest game ever\r\n"},
         {"lone CR, no final line end", "a\rb", "a\r\nb\r\n"},
+        {"a NUL byte in a line", "Score = 1\0 edited\r\nScore = 2\r\n"s, "Score = 1\0 edited\r\nScore = 2\r\n"s},
     };
     StartGame();
     game->StartLevel();

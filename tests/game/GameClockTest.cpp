@@ -9,6 +9,9 @@
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 
+#include <QDeadlineTimer>
+#include <QTest>
+
 #include <functional>
 #include <limits>
 #include <vector>
@@ -400,6 +403,30 @@ TEST_F(GameClock, ScoreWrapsAtTheLowestValue)
     Tick();
     EXPECT_EQ(game->Score, std::numeric_limits<std::int32_t>::max() - 4);
     EXPECT_EQ(game->ScoreView->Caption(), "2147483643");
+}
+
+// Lets the event loop deliver the real timer's ticks until `done` holds. The deadline only keeps a
+// clock that never ticks from hanging the test; nothing depends on how long the ticks take.
+bool RunEventLoopUntil(const std::function<bool()>& done)
+{
+    const QDeadlineTimer deadline(10'000);
+    while (!done() && !deadline.hasExpired())
+        QTest::qWait(5);
+    return done();
+}
+
+// The main window's own timer drives the clock: a few of its ticks move the time bar and take
+// their points.
+TEST_F(GameClock, TheWindowsTimerMovesTheTimeBar)
+{
+    game->Timer1->OnTimer = wiredTick;
+    StartGame();
+    // A step on every tick, so that three steps need only three ticks.
+    game->StepLength = 0;
+    EXPECT_TRUE(RunEventLoopUntil([this] { return game->Time->Position() <= 40; }));
+    EXPECT_LE(game->Time->Position(), 40);
+    EXPECT_LE(game->Score, 5000 - 3 * 10);
+    EXPECT_TRUE(game->Running);
 }
 
 }

@@ -15,7 +15,7 @@ struct SplitCase {
 
 class StringListSplit : public testing::TestWithParam<SplitCase> { };
 
-// Lines end at CR LF, a lone CR or a lone LF; the text stops at the first NUL byte.
+// Lines end at CR LF, a lone CR or a lone LF; a NUL byte hides nothing after it.
 TEST_P(StringListSplit, CutsBytesIntoLines)
 {
     TStringList list;
@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"LfCrIsTwoEnds", "a\n\rb", {"a", "", "b"}},
         SplitCase{"EmptyLinesBetween", "\r\n\r\nx\r\n", {"", "", "x"}},
         SplitCase{"OnlyOneEnd", "\r\n", {""}},
-        SplitCase{"StopsAtNul", std::string("a\r\nb\0c\r\nd\r\n", 11), {"a", "b"}},
+        SplitCase{"KeepsNul", std::string("a\r\nb\0c\r\nd\r\n", 11), {"a", std::string("b\0c", 3), "d"}},
         SplitCase{"HighBytesKept", "\xC0\xFF\x80\r\n", {"\xC0\xFF\x80"}}),
     [](const testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
 

@@ -4,13 +4,15 @@
 #include "platform/components/Application.h"
 #include "platform/components/Timer.h"
 
+#include <utility>
+
 void GameTest::SetUp()
 {
     TempDirTest::SetUp();
     recorder = std::make_unique<PlatformRecorder>();
     CreateGameForms();
     game = Form1;
-    game->Timer1->OnTimer = nullptr;
+    wiredTick = std::exchange(game->Timer1->OnTimer, nullptr);
 }
 
 void GameTest::TearDown()

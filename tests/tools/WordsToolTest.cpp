@@ -344,6 +344,16 @@ const CheckCase CheckCases[] = {
     {"SeenCountSpread", List,
      [](const char* file) { WriteList(file, AsciiEntries({"0", "3", "15", "19", "20", "25", "-2"})); }, ExitPassed,
      {"1 unseen, 1 seen 1 to 14 times, 2 near retirement (15 to 19), 2 retired when next dealt (20 or more), 1 below 0"}},
+    // The 40 entries after the NUL count as much as those before it.
+    {"NulByte", List,
+     [](const char* file) {
+         WriteList(file, Unseen(100));
+         EditFile(file, "m61\r\n", std::string("m\0" "1\r\n", 5));
+     },
+     ExitFailed,
+     {"FAILS", "entries:          100,",
+      "fault:            line 185: it holds a NUL byte, which no word list holds: the file is damaged, and the game will "
+      "not play it"}},
     {"WordTooWideForAButton", List,
      [](const char* file) { WriteList(file, Concat(Unseen(1), {WideWord, "m2", "0"})); }, ExitPassed,
      {"passes", "too wide:         line 7: word \"" + WideWord + "\" is "

@@ -346,17 +346,34 @@ void ReplaceByDirectory(const char* fileName)
     std::filesystem::create_directory(fileName);
 }
 
+// The first byte of the line holding the meaning set to NUL, the file's length kept.
+void PutNulInMeaning(const char* fileName, const std::string& meaning)
+{
+    std::string bytes = ReadFile(fileName);
+    const std::size_t line = bytes.find("\r\n" + meaning + "\r\n");
+    ASSERT_NE(line, std::string::npos) << meaning;
+    bytes[line + 2] = '\0';
+    WriteFile(fileName, bytes);
+}
+
 struct AbandonCase {
     const char* Name;
     const char* SeenAtTwo; // position 1 is retired first and takes the supply's only entry
     const char* Blocked;   // made a directory when the notice shows; nullptr: nothing blocked
+    const char* NulIn;     // given a NUL byte in its last meaning before the dealing; nullptr: none
     const char* Reported;
 };
+void PrintTo(const AbandonCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
 
 const AbandonCase AbandonCases[] = {
-    {"LaterSeenCountNotANumber", "x7", nullptr, "x7"},
-    {"WorkingListCannotBeWritten", "20", WorkingList, WorkingList},
-    {"SupplyCannotBeWritten", "20", NewWordsList, NewWordsList},
+    {"LaterSeenCountNotANumber", "x7", nullptr, nullptr, "x7"},
+    {"WorkingListCannotBeWritten", "20", WorkingList, nullptr, WorkingList},
+    {"SupplyCannotBeWritten", "20", NewWordsList, nullptr, NewWordsList},
+    {"WorkingListHoldsANul", "20", nullptr, WorkingList, "Quillmere w50.txt, line 152: it holds a NUL byte"},
+    {"SupplyHoldsANul", "20", nullptr, NewWordsList, "Quillmere new.txt, line 5: it holds a NUL byte"},
 };
 
 class DealWordsAbandoned : public DealWords, public testing::WithParamInterface<AbandonCase> { };
@@ -370,6 +387,8 @@ TEST_P(DealWordsAbandoned, LosesNoEntry)
     working[2].Seen = GetParam().SeenAtTwo;
     WriteWorking(working);
     WriteSupply(NumberedEntries(1, "s"));
+    if (GetParam().NulIn)
+        PutNulInMeaning(GetParam().NulIn, GetParam().NulIn == std::string(WorkingList) ? "m49" : "sm0");
     const std::string workingBytes = ReadFile(WorkingList);
     const std::string supplyBytes = ReadFile(NewWordsList);
     const char* blocked = GetParam().Blocked;
@@ -453,6 +472,14 @@ const FaultMessageCase FaultMessageCases[] = {
      "Quillmere w50.txt: it holds 48 entries; a level is dealt from at least 49."},
     {"OneEntry", [] { WriteWordList(WordListLines(NumberedEntries(1)), WorkingList); },
      "Quillmere w50.txt: it holds 1 entry; a level is dealt from at least 49."},
+    // What follows the NUL is no less part of the file: the list is damaged, not shorter.
+    {"NulInALongList",
+     [] {
+         WriteWordList(WordListLines(NumberedEntries(100)), WorkingList);
+         PutNulInMeaning(WorkingList, "m60");
+     },
+     "Quillmere w50.txt, line 185: it holds a NUL byte, which no word list holds: the file is damaged, and the game "
+     "will not play it"},
     {"SupplyOfOneLine",
      [] {
          WriteWorkingWithSeenAt(1, "20");

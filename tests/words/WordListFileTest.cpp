@@ -154,6 +154,19 @@ TEST_F(WordListFile, MissingFileRaisesAnErrorNamingIt)
     }
 }
 
+// A list written once and kept with the tests: every player's files are of this form, so the
+// reader must take it as it stands and the writer must give back the very same bytes.
+TEST_F(WordListFile, KeptFileIsReadAndWrittenByteForByte)
+{
+    const std::string kept = ReadFile(WORD_LIST_FIXTURE);
+    ASSERT_FALSE(kept.empty());
+    EXPECT_FALSE(QuitRequestedFor(kept));
+    TStringList list = ReadWordList(ListName);
+    VerifyWordList(list, ListName);
+    WriteWordList(list, "written.txt");
+    EXPECT_EQ(ReadFile("written.txt"), kept);
+}
+
 // The writer leaves its argument as it was and puts the check line last, followed by CR LF.
 TEST_F(WordListFile, WriterAppendsTheCheckLineToTheFileOnly)
 {

@@ -1,0 +1,97 @@
+#include "app/PairTable.h"
+#include "app/Unit1.h"
+
+#include "platform/components/Panel.h"
+#include "platform/system/RunTime.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+std::int64_t SecondsSinceEpoch()
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+bool InLeftColumn(int slot)
+{
+    return slot < SlotsPerColumn;
+}
+
+const std::string& SlotKey(const TStringGrid& words, int slot)
+{
+    return InLeftColumn(slot) ? words.Cells(LeftKey, slot) : words.Cells(RightKey, slot - SlotsPerColumn);
+}
+}
+
+void TForm1::RecordDeal()
+{
+    if (!RecordingGame) {
+        PlayedGame = GameRecord{};
+        PlayedGame.StartedAt = SecondsSinceEpoch();
+        RecordingGame = true;
+    }
+    RecordedEntryOfKey.clear();
+    // Fresh from the dealing, row by row: the scramble has not moved the left column yet.
+    for (int row = 0; row < SlotsPerColumn; ++row) {
+        RecordedEntryOfKey[Words.Cells(LeftKey, row)] = PlayedGame.Entries.size();
+        PlayedGame.Entries.push_back(
+            {.Word = Words.Cells(LeftWord, row), .Meaning = Words.Cells(RightWord, row), .Level = Level, .Reveals = 0,
+             .PickedWith = {}, .Found = false});
+    }
+}
+
+void TForm1::RecordReveal(int slot)
+{
+    if (const auto entry = RecordedEntryOfKey.find(SlotKey(Words, slot)); entry != RecordedEntryOfKey.end())
+        ++PlayedGame.Entries[entry->second].Reveals;
+}
+
+void TForm1::RecordPair(bool paired)
+{
+    const int left = std::min(Picks[0], Picks[1]);
+    const int right = std::max(Picks[0], Picks[1]);
+    const std::string& word = SlotWord(Words, left);
+    const std::string& meaning = SlotWord(Words, right);
+    const auto entryOf = [this](int slot) -> DealtEntryOutcome* {
+        const auto entry = RecordedEntryOfKey.find(SlotKey(Words, slot));
+        return entry == RecordedEntryOfKey.end() ? nullptr : &PlayedGame.Entries[entry->second];
+    };
+    if (!paired) {
+        if (DealtEntryOutcome* entry = entryOf(left))
+            entry->PickedWith.push_back(meaning);
+        if (DealtEntryOutcome* entry = entryOf(right))
+            entry->PickedWith.push_back(word);
+        return;
+    }
+    if (DealtEntryOutcome* entry = entryOf(left); entry != nullptr && entry->Meaning == meaning) {
+        entry->Found = true;
+        return;
+    }
+    // A pair of look-alike buttons may join two entries' buttons; the entry found is the one the
+    // two texts show, which is what the buttons left behind no longer show.
+    for (const auto& [key, index] : RecordedEntryOfKey) {
+        DealtEntryOutcome& entry = PlayedGame.Entries[index];
+        if (!entry.Found && entry.Word == word && entry.Meaning == meaning) {
+            entry.Found = true;
+            return;
+        }
+    }
+}
+
+void TForm1::RecordGameEnd()
+{
+    if (!RecordingGame)
+        return;
+    RecordingGame = false;
+    PlayedGame.SecondsPlayed = std::max<std::int64_t>(0, SecondsSinceEpoch() - PlayedGame.StartedAt);
+    PlayedGame.Score = StrToInt(ScoreView->Caption());
+    PlayedGame.Level = Level;
+    LastGame = PlayedGame;
+}
+
+void TForm1::FormClose()
+{
+    RecordGameEnd();
+}
