@@ -468,7 +468,13 @@ int SayWords(const SayRequest& request, std::ostream& out, std::ostream& err)
                 err << "quillmere-words: " << engineFault << '\n';
                 return ExitFileError;
             }
-            out << shown << '\t' << synthesis.Form.Mnemonics << '\n';
+            // What the engine really says: its own record of what it made of the utterance.
+            PhonemeWords said;
+            if (!SynthesizedPhonemes(synthesis.Form.Utterance, said, engineFault)) {
+                err << "quillmere-words: " << engineFault << '\n';
+                return ExitFileError;
+            }
+            out << shown << '\t' << EngineNotation(said) << '\n';
             continue;
         }
         // Like the game, it goes on silently without a sound device; the engine has said why, once.

@@ -156,15 +156,16 @@ that carries no mark and no ё, or more than one mark in a part, is named on sta
 error: it is stressed as the engine reads it. A word after a marked one-vowel word
 (не́ было, за́ город) needs no mark.
 
-The speech engine (espeak-ng) misplaces the stress of many words. Where its own reading
-stresses the marked vowel, the word is said as that reading; otherwise the engine is
-handed phonemes that put the stress on the marked vowel.
+The speech engine (espeak-ng) misplaces the stress of many words, and says some sounds
+otherwise than standard Russian. Where its own reading stresses the marked vowel and is
+right, the word is said as that reading; otherwise the engine is handed phonemes that put
+the stress on the marked vowel and the sounds right.
 
 Options:
-  --phonemes              say nothing; print each word, a tab and its phonemes in the
-                          engine's notation (as "espeak-ng -x" prints them, ' before the
-                          stressed vowel): the engine's own reading, or the phonemes the
-                          engine is handed for the word
+  --phonemes              say nothing; print each word, a tab and the phonemes the
+                          engine says for it, in its notation (as "espeak-ng -x" prints
+                          them, ' before the stressed vowel, , before a secondary
+                          stress); a phrase as it is said together
   -h, --help              show this help
 
 )";
