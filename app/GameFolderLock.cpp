@@ -27,7 +27,9 @@ std::unique_ptr<TFolderLock> LockGameFolder()
 std::unique_ptr<TRaiseListener> ListenForLaterStarts()
 {
     return std::make_unique<TRaiseListener>([] {
-        if (TForm* window = Application->MainForm())
-            window->BringToFront();
+        Application->Guard([] {
+            if (TForm* window = Application->MainForm())
+                window->BringToFront();
+        });
     });
 }

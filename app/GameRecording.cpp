@@ -38,7 +38,7 @@ void TForm1::RecordDeal()
         RecordedEntryOfKey[Words.Cells(LeftKey, row)] = PlayedGame.Entries.size();
         PlayedGame.Entries.push_back(
             {.Word = Words.Cells(LeftWord, row), .Meaning = Words.Cells(RightWord, row), .Level = Level, .Reveals = 0,
-             .PickedWith = {}, .Found = false});
+             .PickedWith = {}, .Found = false, .Retired = DealtRetired[static_cast<std::size_t>(row)]});
     }
 }
 
@@ -89,6 +89,7 @@ void TForm1::RecordGameEnd()
     PlayedGame.Score = StrToInt(ScoreView->Caption());
     PlayedGame.Level = Level;
     LastGame = PlayedGame;
+    RecordInHistory(PlayedGame);
 }
 
 void TForm1::FormClose()

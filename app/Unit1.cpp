@@ -10,8 +10,8 @@
 #include "platform/components/Timer.h"
 #include "platform/components/TrackBar.h"
 #include "platform/system/Random.h"
-#include "windows/MakerInfo.h"
-#include "words/EnsureWordFiles.h"
+#include "wordlib/DataFileSeeding.h"
+#include "wordlib/MakerInfo.h"
 
 #include <functional>
 #include <string>

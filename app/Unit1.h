@@ -86,6 +86,10 @@ public:
     GameRecord LastGame;
     // Where the level's entries stand in PlayedGame, by the key their buttons carry.
     std::map<std::string, std::size_t> RecordedEntryOfKey;
+    // Which rows of the last deal were retired by it.
+    std::array<bool, 8> DealtRetired{};
+    // The player has been told this run that the history cannot be kept.
+    bool HistoryFaultTold = false;
 
     // The game's routines.
     void InitLayout();
@@ -128,6 +132,10 @@ public:
     // written), Finish, New Game or Quit during a game. It records the score and level the
     // displays show, as the score log does.
     void RecordGameEnd();
+    // Adds the game that ended to the learner's history in the game's folder. A history that
+    // cannot be kept never stops the game: the player is told once a run, once the running
+    // handler has returned, and plays on.
+    void RecordInHistory(const GameRecord& game);
     void InitSlotButtons();
     // What a screen reader reads on a slot's button: its word when face up; otherwise what lies
     // there and where ("hidden, left 3").

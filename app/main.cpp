@@ -2,9 +2,10 @@
 #include "app/GameFolderLock.h"
 #include "app/GameForms.h"
 #include "app/ProgramIdentity.h"
+#include "platform/accessibility/Accessible.h"
 #include "platform/components/Application.h"
 #include "platform/components/DesktopIdentity.h"
-#include "platform/system/TerminationSignals.h"
+#include "platform/components/TerminationClose.h"
 
 #include <QApplication>
 
@@ -16,6 +17,7 @@ int main(int argc, char* argv[])
         return *status;
     QApplication qtApplication(argc, argv);
     Application->Initialize();
+    InstallAccessibleInterfaces();
     Application->SetTitle("Quillmere");
     ShowAsDesktopProgram(DesktopApplicationId);
     CloseOnTerminationSignals();

@@ -19,6 +19,9 @@ struct DealtEntryOutcome {
     // The texts its buttons were picked with when the pick was no pair, in the order picked.
     std::vector<std::string> PickedWith;
     bool Found = false;
+    // The level start that dealt it retired it: it had been shown more than the retirement limit,
+    // and an entry of the new words took its place in the working list.
+    bool Retired = false;
 
     bool FoundFirstTry() const { return Found && Reveals <= 2 && PickedWith.empty(); }
     bool RevealedAgain() const { return Found && Reveals > 2; }

@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libcanberra-dev sound-theme-freedesktop
   libespeak-ng-dev libespeak-ng1 espeak-ng-data
+  libsqlite3-dev
   fonts-liberation2 fonts-dejavu-core fonts-paratype
 )
 test_packages=(

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <string>
+#include "wordlib/GameFiles.h"
 
-// One line per finished game, the oldest first.
-inline constexpr char ScoreLogName[] = "Quillmere log.txt";
+#include <string>
 
 // "Score = " and the score text padded to 17 characters, so that "(level " always starts at
 // the 26th character, then the level text and ")".

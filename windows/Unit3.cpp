@@ -7,7 +7,7 @@
 #include "platform/components/Panel.h"
 #include "platform/system/FileBytes.h"
 #include "windows/DialogControls.h"
-#include "windows/MakerInfo.h"
+#include "wordlib/MakerInfo.h"
 
 
 #include <string>

@@ -11,7 +11,7 @@
 #include "speech/Speech.h"
 #include "windows/AlphabetCards.h"
 #include "windows/DialogControls.h"
-#include "windows/MakerInfo.h"
+#include "wordlib/MakerInfo.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "platform/components/Label.h"
 #include "platform/components/Palette.h"
 #include "windows/DialogControls.h"
-#include "windows/MakerInfo.h"
+#include "wordlib/MakerInfo.h"
 
 TNoWords* NoWords = nullptr;
 

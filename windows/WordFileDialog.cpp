@@ -29,6 +29,7 @@ std::string DetailsText(const WordFileOffer& offer)
             text += "  " + line + "\n";
     };
     section("Nothing can be added:", offer.Faults);
+    section("What each choice does:", DescribeChoices(offer));
     std::vector<std::string> refused;
     for (const EntryFault& fault : offer.Refused)
         refused.push_back(fault.Describe());
@@ -37,6 +38,10 @@ std::string DetailsText(const WordFileOffer& offer)
     for (const PackEntry& entry : offer.AlreadyPresent)
         present.push_back(DescribeEntry(entry));
     section("Already present, left out:", present);
+    std::vector<std::string> waiting;
+    for (const WaitingEntry& entry : offer.Waiting)
+        waiting.push_back(DescribeEntry(entry.InFile));
+    section("Waiting in the new words already; \"Play from the next levels\" brings them forward:", waiting);
     return text;
 }
 
@@ -62,9 +67,10 @@ TWordFileDialog::TWordFileDialog()
 
     AddToNewWords = Place(new TButton(this, "Add to new words"), "AddToNewWords", 12, 258, 140, 30);
     AddToNewWords->OnClick = [this] { AddToNewWordsClick(AddToNewWords); };
-    AddToNewWords->SetDefault();
     PlayNow = Place(new TButton(this, "Play from the next levels"), "PlayNow", 158, 258, 180, 30);
     PlayNow->OnClick = [this] { PlayNowClick(PlayNow); };
+    // A learner adding words wants to play them, not to wait scores of levels for them.
+    PlayNow->SetDefault();
     Cancel = Place(new TButton(this, "Cancel"), "Cancel", 348, 258, 100, 30);
     Cancel->OnClick = [this] { CancelClick(Cancel); };
     Cancel->Cancel = true;
@@ -86,9 +92,8 @@ void TWordFileDialog::Offer(const std::string& fileName)
     FileName->SetCaptionElidedInMiddle(shownName);
     Summary->SetCaption(DescribeOffer(offer_) + ".");
     Details->SetText(DetailsText(offer_));
-    const bool addable = offer_.Faults.empty() && !offer_.Fresh.empty();
-    AddToNewWords->SetEnabled(addable);
-    PlayNow->SetEnabled(addable);
+    AddToNewWords->SetEnabled(offer_.Adds(AddPlacement::NewWords));
+    PlayNow->SetEnabled(offer_.Adds(AddPlacement::PlayNow));
     Show();
 }
 

@@ -5,24 +5,23 @@
 #include "platform/system/RunTime.h"
 #include "platform/system/StringList.h"
 #include "wordlib/CountText.h"
+#include "wordlib/DataFileSeeding.h"
 #include "wordlib/Dealing.h"
 #include "wordlib/DealtPositions.h"
 #include "wordlib/GlyphCode.h"
+#include "wordlib/StressMarks.h"
 #include "wordlib/WordListFile.h"
 #include "wordlib/WordListFormat.h"
 #include "wordlib/WordPackField.h"
-#include "words/EnsureWordFiles.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <optional>
-#include <set>
 #include <utility>
 
 namespace {
-
-using EntryKey = std::pair<std::string, std::string>;
 
 // What the game shows of a text: a list made by another program may carry blanks the importer
 // trims, or a stress mark on ё that it drops.
@@ -31,10 +30,48 @@ std::string ShownText(const std::string& glyphs)
     return PlainFieldText(DecodeGlyphs(glyphs));
 }
 
-EntryKey KeyOf(const PackEntry& entry)
-{
-    return {ShownText(entry.Glyphs.Word), ShownText(entry.Glyphs.Meaning)};
-}
+// The entries met so far, found again as WeighWordFile tells.
+class PresentEntries {
+public:
+    enum class Where { Working, Supply, WordFile };
+    struct Place {
+        Where List;
+        std::size_t Position;
+    };
+
+    void Add(const PackEntry& entry, Where list, std::size_t position)
+    {
+        const std::string word = ShownText(entry.Glyphs.Word);
+        const std::string plain = WithoutStressMarks(word);
+        met_[{plain, ShownText(entry.Glyphs.Meaning)}].push_back({word, plain == word, {list, position}});
+    }
+
+    // The same entry met first in the working list, else first in the supply, else in the word file.
+    std::optional<Place> Find(const PackEntry& entry) const
+    {
+        const std::string word = ShownText(entry.Glyphs.Word);
+        const std::string plain = WithoutStressMarks(word);
+        const auto found = met_.find({plain, ShownText(entry.Glyphs.Meaning)});
+        if (found == met_.end())
+            return std::nullopt;
+        std::optional<Place> best;
+        for (const Met& met : found->second) {
+            const bool same = met.Word == word || met.Unmarked || plain == word;
+            if (same && (!best || met.At.List < best->List))
+                best = met.At;
+        }
+        return best;
+    }
+
+private:
+    struct Met {
+        std::string Word;
+        bool Unmarked;
+        Place At;
+    };
+    // By word without stress marks and meaning.
+    std::map<std::pair<std::string, std::string>, std::vector<Met>> met_;
+};
 
 // Reads one of the game's word lists, adding to faults why the game would refuse it. A missing
 // list is taken as the game would make it at its start, without making it.
@@ -110,16 +147,24 @@ WordFileOffer WeighWordFile(std::string_view utf8, const std::string& directory)
                                + EntriesText(offer.Working.Entries.size()) + "; the game deals a level only from "
                                + std::to_string(LeastWorkingEntries) + " or more");
 
-    std::set<EntryKey> present;
-    for (const WordListContents* list : {&offer.Working, &offer.Supply}) {
-        for (const PackEntry& entry : list->Entries)
-            present.insert(KeyOf(entry));
+    PresentEntries present;
+    for (const auto& [list, where] : {std::pair(&offer.Working, PresentEntries::Where::Working),
+                                      std::pair(&offer.Supply, PresentEntries::Where::Supply)}) {
+        for (std::size_t position = 0; position < list->Entries.size(); ++position)
+            present.Add(list->Entries[position], where, position);
     }
+    std::vector<bool> waiting(offer.Supply.Entries.size());
     for (const PackEntry& entry : pack.Entries) {
-        if (present.insert(KeyOf(entry)).second)
+        const auto found = present.Find(entry);
+        if (!found) {
             offer.Fresh.push_back(entry);
-        else
+            present.Add(entry, PresentEntries::Where::WordFile, 0);
+        } else if (found->List == PresentEntries::Where::Supply && !waiting[found->Position]) {
+            waiting[found->Position] = true;
+            offer.Waiting.push_back({entry, found->Position});
+        } else {
             offer.AlreadyPresent.push_back(entry);
+        }
     }
     return offer;
 }
@@ -128,6 +173,7 @@ PlacedEntries PlaceEntries(std::vector<PackEntry> working, std::vector<PackEntry
                            const std::vector<PackEntry>& fresh, AddPlacement placement)
 {
     PlacedEntries placed;
+    placed.PlacedInWorking.assign(working.size(), false);
     auto next = fresh.begin();
     if (placement == AddPlacement::PlayNow) {
         std::vector<std::pair<std::size_t, PackEntry>> madeRoom;
@@ -135,6 +181,7 @@ PlacedEntries PlaceEntries(std::vector<PackEntry> working, std::vector<PackEntry
             if (next == fresh.end())
                 break;
             madeRoom.emplace_back(position, std::exchange(working[position], *next++));
+            placed.PlacedInWorking[position] = true;
         }
         placed.Added.ToDealtPositions = madeRoom.size();
         placed.Added.ToSupplyFront = static_cast<std::size_t>(fresh.end() - next);
@@ -148,26 +195,84 @@ PlacedEntries PlaceEntries(std::vector<PackEntry> working, std::vector<PackEntry
     }
     placed.Added.ToSupplyEnd = static_cast<std::size_t>(fresh.end() - next);
     supply.insert(supply.end(), next, fresh.end());
+    placed.PlacedInSupply.assign(supply.size(), false);
+    std::fill_n(placed.PlacedInSupply.begin(), placed.Added.ToSupplyFront, true);
+    std::fill_n(placed.PlacedInSupply.end() - static_cast<std::ptrdiff_t>(placed.Added.ToSupplyEnd),
+                placed.Added.ToSupplyEnd, true);
     placed.Working = std::move(working);
     placed.Supply = std::move(supply);
     return placed;
+}
+
+namespace {
+
+// The placement of an offer: its fresh entries, and with PlayNow its waiting ones in the order of
+// the word file, taken out of the supply.
+PlacedEntries PlaceOffer(const WordFileOffer& offer, AddPlacement placement)
+{
+    std::vector<PackEntry> supply = offer.Supply.Entries;
+    std::vector<PackEntry> toPlace = offer.Fresh;
+    std::size_t broughtForward = 0;
+    if (placement == AddPlacement::PlayNow && !offer.Waiting.empty()) {
+        std::vector<std::pair<std::size_t, PackEntry>> byLine;
+        for (const PackEntry& entry : offer.Fresh)
+            byLine.emplace_back(entry.Line, entry);
+        std::vector<bool> taken(supply.size());
+        for (const WaitingEntry& waiting : offer.Waiting) {
+            byLine.emplace_back(waiting.InFile.Line, supply[waiting.SupplyPosition]);
+            taken[waiting.SupplyPosition] = true;
+        }
+        std::stable_sort(byLine.begin(), byLine.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        toPlace.clear();
+        for (auto& [line, entry] : byLine)
+            toPlace.push_back(std::move(entry));
+        std::vector<PackEntry> left;
+        for (std::size_t position = 0; position < supply.size(); ++position) {
+            if (!taken[position])
+                left.push_back(std::move(supply[position]));
+        }
+        supply = std::move(left);
+        broughtForward = offer.Waiting.size();
+    }
+    PlacedEntries placed = PlaceEntries(offer.Working.Entries, std::move(supply), toPlace, placement);
+    placed.Added.BroughtForward = broughtForward;
+    placed.Added.Showing = ForecastShowing(placed.Working, placed.Supply, placed.PlacedInWorking, placed.PlacedInSupply);
+    return placed;
+}
+
+} // namespace
+
+AddedWords ForecastAdding(const WordFileOffer& offer, AddPlacement placement)
+{
+    if (!offer.Adds(placement))
+        return {};
+    return PlaceOffer(offer, placement).Added;
 }
 
 AddedWords AddWords(const WordFileOffer& offer, AddPlacement placement)
 {
     if (!offer.Faults.empty())
         throw PlatformError(offer.Faults.front());
-    if (offer.Fresh.empty())
+    if (!offer.Adds(placement))
         return {};
-    const PlacedEntries placed = PlaceEntries(offer.Working.Entries, offer.Supply.Entries, offer.Fresh, placement);
+    const PlacedEntries placed = PlaceOffer(offer, placement);
     const auto notices = [](const WordListContents& list) {
         return std::vector<std::string>(list.Lines.begin(), list.Lines.begin() + NoticeLines().size());
     };
     const std::string supplyName = DataFileIn(offer.Directory, NewWordsList);
+    const auto supplyFile = [&](const std::vector<PackEntry>& entries) {
+        return ListFile(supplyName, LinesAboveCheckLine(notices(offer.Supply), entries));
+    };
     // The supply goes first: it gains every entry that leaves the working list, so that whichever
-    // step fails, such an entry stands in one list or in both, never in neither.
+    // step fails, such an entry stands in one list or in both, never in neither. Entries brought
+    // forward leave the supply only once the working list holds them.
+    std::vector<PackEntry> supplyFirst = placed.Supply;
+    if (placed.Added.BroughtForward > 0) {
+        for (const WaitingEntry& waiting : offer.Waiting)
+            supplyFirst.push_back(offer.Supply.Entries[waiting.SupplyPosition]);
+    }
     std::vector<FileReplacement> files;
-    files.push_back(ListFile(supplyName, LinesAboveCheckLine(notices(offer.Supply), placed.Supply)));
+    files.push_back(supplyFile(supplyFirst));
     if (placed.Added.ToDealtPositions > 0) {
         // A list with lines after its last whole entry was refused when the offer was weighed.
         files.push_back(ListFile(DataFileIn(offer.Directory, WorkingList),
@@ -184,14 +289,26 @@ AddedWords AddWords(const WordFileOffer& offer, AddPlacement placement)
     } catch (const PlatformError& error) {
         throw PlatformError(std::string(error.what()) + ". Nothing added.");
     }
+    if (placed.Added.BroughtForward > 0) {
+        try {
+            SaveFilesTogether({supplyFile(placed.Supply)});
+        } catch (const PlatformError& error) {
+            const std::size_t brought = placed.Added.BroughtForward;
+            throw PlatformError(std::string(error.what()) + ". The words were added all the same, but the "
+                                + EntriesText(brought) + " brought forward " + OneOrMany(brought, "stands", "stand")
+                                + " at the end of the new words as well.");
+        }
+    }
     return placed.Added;
 }
 
 std::string DescribeOffer(const WordFileOffer& offer)
 {
-    return EntriesText(offer.Entries()) + ": " + std::to_string(offer.Fresh.size()) + " new, "
-           + std::to_string(offer.AlreadyPresent.size()) + " already present, " + std::to_string(offer.Refused.size())
-           + " refused";
+    std::string text = EntriesText(offer.Entries()) + ": " + std::to_string(offer.Fresh.size()) + " new, ";
+    if (!offer.Waiting.empty())
+        text += std::to_string(offer.Waiting.size()) + " waiting in the new words, ";
+    return text + std::to_string(offer.AlreadyPresent.size()) + " already present, "
+           + std::to_string(offer.Refused.size()) + " refused";
 }
 
 std::string DescribeEntry(const PackEntry& entry)
@@ -200,33 +317,82 @@ std::string DescribeEntry(const PackEntry& entry)
            + DecodeGlyphs(entry.Glyphs.Meaning);
 }
 
+namespace {
+
+// "the first comes up in about 85 levels, the last in about 140 levels".
+std::string ShowingText(const ShowingForecast& showing, std::size_t count)
+{
+    if (count == 1)
+        return "it comes up " + LevelsFromNowText(showing.First);
+    return "the first comes up " + LevelsFromNowText(showing.First) + ", the last " + LevelsFromNowText(showing.Last);
+}
+
+} // namespace
+
 std::vector<std::string> DescribeAdded(const AddedWords& added)
 {
     std::vector<std::string> lines;
+    const std::size_t toPlay = added.ToDealtPositions + added.ToSupplyFront;
     if (added.ToDealtPositions > 0) {
-        const std::size_t count = added.ToDealtPositions;
-        const double mean = MeanDealtFromLikeliest(count);
-        char shown[32];
-        if (count == 1)
-            std::snprintf(shown, sizeof shown, "it with a chance of %.0f%%", 100 * mean);
+        std::string line = EntriesText(toPlay) + " " + OneOrMany(toPlay, "goes", "go") + " into play from the next level";
+        if (added.BroughtForward == toPlay)
+            line += ", brought forward from the new words";
+        else if (added.BroughtForward > 0)
+            line += ": " + std::to_string(toPlay - added.BroughtForward) + " new and "
+                    + std::to_string(added.BroughtForward) + " brought forward from the new words";
+        lines.push_back(line + ".");
+        const double nextLevel = MeanDealtFromLikeliest(added.ToDealtPositions);
+        char shown[64];
+        if (toPlay == 1)
+            std::snprintf(shown, sizeof shown, "The next level shows it with a chance of %.0f%%", 100 * nextLevel);
         else
-            std::snprintf(shown, sizeof shown, "%.1f of them on average", mean);
-        lines.push_back(EntriesText(count) + " added to the working list, where " + OneOrMany(count, "it is", "they are")
-                        + " played from the next levels on: the very next level shows " + shown + ".");
+            std::snprintf(shown, sizeof shown, "The next level shows about %.0f of them", nextLevel);
+        line = shown;
+        if (added.Showing && toPlay > 1)
+            line += ", and the last comes up " + LevelsFromNowText(added.Showing->Last);
+        lines.push_back(line + ".");
     }
     if (added.MovedToSupply > 0)
         lines.push_back("The " + EntriesText(added.MovedToSupply) + " " + OneOrMany(added.MovedToSupply, "it", "they")
-                        + " took the place of moved to the end of the new words, with "
-                        + OneOrMany(added.MovedToSupply, "its seen-count", "their seen-counts") + ".");
+                        + " took the place of moved to the end of the new words, and "
+                        + OneOrMany(added.MovedToSupply, "keeps", "keep") + " how often "
+                        + OneOrMany(added.MovedToSupply, "it was", "they were") + " shown.");
     if (added.ToSupplyFront > 0)
-        lines.push_back(EntriesText(added.ToSupplyFront) + " added to the front of the new words: "
-                        + OneOrMany(added.ToSupplyFront, "it comes", "they come") + " next when a word retires.");
-    if (added.ToSupplyEnd > 0)
-        lines.push_back(EntriesText(added.ToSupplyEnd)
-                        + " added to the end of the new words: each enters play when a word of the working list "
-                          "has been shown more than "
-                          + std::to_string(RetirementLimit) + " times.");
+        lines.push_back("Of these, " + EntriesText(added.ToSupplyFront) + " " + OneOrMany(added.ToSupplyFront, "waits", "wait")
+                        + " at the front of the new words, next in line whenever a word has been shown more than "
+                        + std::to_string(RetirementLimit) + " times.");
+    if (added.ToSupplyEnd > 0) {
+        std::string line = EntriesText(added.ToSupplyEnd) + " added to the end of the new words";
+        if (added.Showing)
+            line += ": " + ShowingText(*added.Showing, added.ToSupplyEnd);
+        lines.push_back(line + ".");
+    }
     if (lines.empty())
         lines.push_back("No entry added.");
+    return lines;
+}
+
+std::vector<std::string> DescribeChoices(const WordFileOffer& offer)
+{
+    std::vector<std::string> lines;
+    if (offer.Adds(AddPlacement::PlayNow)) {
+        const AddedWords now = ForecastAdding(offer, AddPlacement::PlayNow);
+        const std::size_t count = now.ToDealtPositions + now.ToSupplyFront;
+        std::string line = "Play from the next levels: " + EntriesText(count);
+        if (now.BroughtForward > 0)
+            line += " (" + std::to_string(now.BroughtForward) + " brought forward from the new words)";
+        line += " go into play";
+        if (now.Showing)
+            line += "; " + ShowingText(*now.Showing, count);
+        lines.push_back(line + ".");
+    }
+    if (offer.Adds(AddPlacement::NewWords)) {
+        const AddedWords later = ForecastAdding(offer, AddPlacement::NewWords);
+        std::string line = "Add to new words: they wait until words in play have been shown more than "
+                           + std::to_string(RetirementLimit) + " times";
+        if (later.Showing)
+            line += "; " + ShowingText(*later.Showing, later.ToSupplyEnd);
+        lines.push_back(line + ".");
+    }
     return lines;
 }

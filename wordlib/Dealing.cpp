@@ -5,6 +5,7 @@
 #include "platform/system/Random.h"
 #include "windows/Unit5.h"
 #include "wordlib/WordListFile.h"
+#include "words/VerifyWordList.h"
 
 #include <utility>
 #include <vector>

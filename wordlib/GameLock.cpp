@@ -1,7 +1,6 @@
 #include "wordlib/GameLock.h"
 
-#include "wordlib/WordListFile.h"
-#include "words/EnsureWordFiles.h"
+#include "wordlib/GameFiles.h"
 
 std::unique_ptr<TFolderLock> TakeGameLock(const std::string& directory)
 {

@@ -1,7 +1,5 @@
 #include "wordlib/WordListFile.h"
 
-#include "app/Unit1.h"
-#include "platform/components/Application.h"
 #include "platform/system/FileBytes.h"
 #include "platform/system/PlatformError.h"
 #include "platform/system/RunTime.h"
@@ -17,7 +15,7 @@ TStringList ReadWordList(const std::string& fileName)
     return list;
 }
 
-void VerifyWordList(TStringList& list, const std::string& fileName)
+bool PassesIntegrityTest(TStringList& list, const std::string& fileName)
 {
     if (const int line = NulLine(list.Lines()))
         throw DataFileError(fileName, line, NulFault);
@@ -26,10 +24,7 @@ void VerifyWordList(TStringList& list, const std::string& fileName)
                                           + ", too few for the three notice lines and a check line.");
     const std::string checkLine = list.Strings(list.Count() - 1);
     list.Delete(list.Count() - 1);
-    if (!TestWordList(list.Lines(), checkLine).Passed()) {
-        Form1->Release();
-        Application->Terminate();
-    }
+    return TestWordList(list.Lines(), checkLine).Passed();
 }
 
 void WriteWordList(const TStringList& list, const std::string& fileName)

@@ -1,6 +1,6 @@
 #include "wordlib/WordListFormat.h"
 
-#include "windows/MakerInfo.h"
+#include "wordlib/MakerInfo.h"
 
 #include <algorithm>
 

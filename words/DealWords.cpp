@@ -8,7 +8,9 @@
 #include "wordlib/CountText.h"
 #include "wordlib/Dealing.h"
 #include "wordlib/WordListFile.h"
+#include "words/VerifyWordList.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -55,6 +57,7 @@ void TForm1::DealWords()
 
     PendingSupply supply;
     std::array<std::array<std::string, 2>, RowsDealt> dealt;
+    std::array<bool, RowsDealt> retired{};
     for (int row = 0; row < RowsDealt; ++row) {
         const int line = EntryLine(row);
         // The level shows the entry as dealt, even when it is retired right after.
@@ -62,8 +65,12 @@ void TForm1::DealWords()
         const int readFrom = EntryLine(shuffledFrom[static_cast<std::size_t>(row)]);
         const std::int32_t seen = RaisedSeenCount(list.Strings(line + 2), readFrom + 3);
         list.SetStrings(line + 2, IntToStr(seen));
-        if (seen > RetirementLimit)
+        if (seen > RetirementLimit) {
+            const int takenBefore = supply.Taken();
             RetireEntry(list, row, supply);
+            // With the new words used up, the entry stays where it is.
+            retired[static_cast<std::size_t>(row)] = supply.Taken() > takenBefore;
+        }
     }
 
     // The working list goes first: it gains the entries taken from the supply, so that whichever
@@ -83,6 +90,7 @@ void TForm1::DealWords()
     }
 
     // Filled only now, so an abandoned dealing leaves the previous level's pairs whole.
+    std::copy(retired.begin(), retired.end(), DealtRetired.begin());
     for (int row = 0; row < RowsDealt; ++row) {
         const auto& [word, meaning] = dealt[static_cast<std::size_t>(row)];
         Words.SetCells(LeftWord, row, word);

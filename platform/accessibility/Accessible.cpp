@@ -12,19 +12,6 @@
 #include <QWindow>
 
 namespace {
-std::function<void(QAccessibleEvent*)>& AnnouncementHandler()
-{
-    static std::function<void(QAccessibleEvent*)> handler;
-    return handler;
-}
-
-void Send(QAccessibleEvent& event)
-{
-    if (AnnouncementHandler())
-        AnnouncementHandler()(&event);
-    else if (QAccessible::isActive())
-        QAccessible::updateAccessibility(&event);
-}
 
 // The AT-SPI form of a key binding is "mnemonic;sequence;shortcut". Ours are shortcuts, written
 // as accelerators, the notation screen readers turn into "Ctrl+Q".
@@ -257,15 +244,4 @@ QAccessibleInterface* GameInterfaces(const QString& className, QObject* object)
 void InstallAccessibleInterfaces()
 {
     QAccessible::installFactory(GameInterfaces);
-}
-
-void Announce(QObject* object, QAccessible::Event change)
-{
-    QAccessibleEvent event(object, change);
-    Send(event);
-}
-
-void SetAnnouncementHandler(std::function<void(QAccessibleEvent*)> handler)
-{
-    AnnouncementHandler() = std::move(handler);
 }

@@ -1,19 +1,7 @@
 #pragma once
 
-#include <QAccessible>
-
-#include <functional>
-
-class QObject;
-class QString;
+#include "platform/components/Announcement.h"
 
 // Lets a screen reader see what the standard controls do not show by themselves: panels that
 // act as push buttons or displays, pictures, and the buttons painted on them.
 void InstallAccessibleInterfaces();
-
-// Tells a screen reader, when one is listening, that something about the object changed.
-void Announce(QObject* object, QAccessible::Event change);
-
-// Test seam: announcements go to the handler, whether or not a screen reader listens; an empty
-// handler restores them.
-void SetAnnouncementHandler(std::function<void(QAccessibleEvent*)> handler);

@@ -1,8 +1,8 @@
 #include "platform/components/Application.h"
 
-#include "platform/accessibility/Accessible.h"
 #include "platform/components/Form.h"
 #include "platform/components/FormKeys.h"
+#include "platform/system/SystemSound.h"
 
 #include <QApplication>
 #include <QFont>
@@ -26,7 +26,7 @@ void TApplication::Initialize()
     QApplication::setFont(QFont("MS Sans Serif"));
     QApplication::setQuitOnLastWindowClosed(false);
     RouteKeysToForms();
-    InstallAccessibleInterfaces();
+    SetWindowSystemBeep(QApplication::beep);
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [this](QWindow* window) {
         if (window == nullptr)
             return;

@@ -1,6 +1,6 @@
 #include "platform/components/PictureButton.h"
 
-#include "platform/accessibility/Accessible.h"
+#include "platform/components/Announcement.h"
 #include "platform/components/Application.h"
 #include "platform/components/Image.h"
 

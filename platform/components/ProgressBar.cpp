@@ -1,6 +1,6 @@
 #include "platform/components/ProgressBar.h"
 
-#include "platform/accessibility/Accessible.h"
+#include "platform/components/Announcement.h"
 
 #include <cmath>
 

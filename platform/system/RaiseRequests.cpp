@@ -1,7 +1,5 @@
 #include "platform/system/RaiseRequests.h"
 
-#include "platform/components/Application.h"
-
 #include <QCryptographicHash>
 #include <QDir>
 #include <QLocalServer>
@@ -42,7 +40,7 @@ TRaiseListener::TRaiseListener(std::function<void()> onRaise)
                 if (!caller->canReadLine())
                     return;
                 if (caller->readLine() == Request) {
-                    Application->Guard(onRaise_);
+                    onRaise_();
                     caller->write(Answer);
                 }
                 caller->disconnectFromServer();

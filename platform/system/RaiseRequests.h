@@ -10,8 +10,8 @@ class QLocalServer;
 // namespace, so it is no file, and it goes with the process, however that ends.
 class TRaiseListener {
 public:
-    // Answers every request with the handler, run under the application's guard. When the name
-    // is taken (another copy listens already), nothing is answered.
+    // Answers every request with the handler, on the event loop. When the name is taken (another
+    // copy listens already), nothing is answered.
     explicit TRaiseListener(std::function<void()> onRaise);
     ~TRaiseListener();
     TRaiseListener(const TRaiseListener&) = delete;

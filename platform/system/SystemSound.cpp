@@ -2,9 +2,9 @@
 
 #include "platform/system/SoundLibrary.h"
 
-#include <QApplication>
-
 namespace {
+void (*WindowSystemBeep)() = nullptr;
+
 // The sound server's context for the beeps, taken at the first one.
 ca_context* BellContext()
 {
@@ -24,6 +24,13 @@ void PlaySystemBell()
     ca_context* context = BellContext();
     if (context == nullptr
         || Sound().Play(context, 0, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION, "Pair found", nullptr)
-            != CA_SUCCESS)
-        QApplication::beep();
+            != CA_SUCCESS) {
+        if (WindowSystemBeep != nullptr)
+            WindowSystemBeep();
+    }
+}
+
+void SetWindowSystemBeep(void (*beep)())
+{
+    WindowSystemBeep = beep;
 }

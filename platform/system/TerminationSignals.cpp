@@ -1,13 +1,11 @@
 #include "platform/system/TerminationSignals.h"
 
-#include "platform/components/Application.h"
-#include "platform/components/Form.h"
-
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <array>
 #include <cerrno>
+#include <utility>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -28,25 +26,24 @@ void WriteSignal(int signal)
     errno = savedErrno;
 }
 
-void CloseMainForm()
+void DrainSignalPipe()
 {
     char bytes[16];
     while (::read(SignalPipe[0], bytes, sizeof bytes) > 0) {
     }
-    if (TForm* form = Application->MainForm())
-        form->Release();
-    else
-        Application->Terminate();
 }
 
 } // namespace
 
-void CloseOnTerminationSignals()
+void OnTerminationSignals(std::function<void()> handler)
 {
     if (SignalPipe[0] >= 0 || ::pipe2(SignalPipe.data(), O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     auto* notifier = new QSocketNotifier(SignalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] { Application->Guard(CloseMainForm); });
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [handler = std::move(handler)] {
+        DrainSignalPipe();
+        handler();
+    });
     struct sigaction action {};
     action.sa_handler = WriteSignal;
     sigemptyset(&action.sa_mask);

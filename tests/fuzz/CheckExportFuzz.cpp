@@ -18,6 +18,7 @@
 #include "wordlib/WordListFile.h"
 #include "wordlib/WordPack.h"
 #include "wordlib/WordPackField.h"
+#include "words/VerifyWordList.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -10,6 +10,7 @@
 #include "platform/system/StringList.h"
 #include "wordlib/WordListFile.h"
 #include "wordlib/WordListFormat.h"
+#include "words/VerifyWordList.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
 #include "platform/components/Application.h"
-#include "platform/system/TerminationSignals.h"
+#include "platform/components/TerminationClose.h"
 #include "support/GameTest.h"
 
 #include <QCoreApplication>

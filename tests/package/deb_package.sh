@@ -23,7 +23,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 # One package name a line, without versions or alternatives.
 names() { tr ',|' '\n\n' | sed 's/(.*)//; s/ //g' | grep .; }
 depends=$(field Depends | names)
-for needed in libqt6widgets6 libqt6gui6 libcanberra0 libespeak-ng1 espeak-ng-data fonts-liberation2; do
+for needed in libqt6widgets6 libqt6gui6 libcanberra0 libespeak-ng1 espeak-ng-data libsqlite3-0 fonts-liberation2; do
   grep -qxF "$needed" <<<"$depends" || fail "Depends lacks $needed: $(field Depends)"
 done
 field Recommends | names | grep -qxF sound-theme-freedesktop || fail "Recommends lacks sound-theme-freedesktop"

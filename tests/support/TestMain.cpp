@@ -1,3 +1,4 @@
+#include "platform/accessibility/Accessible.h"
 #include "platform/components/Application.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QApplication qtApplication(argc, argv);
     Application->Initialize();
+    InstallAccessibleInterfaces();
     Application->SetTitle("Quillmere");
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

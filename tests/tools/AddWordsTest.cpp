@@ -12,6 +12,7 @@
 #include "wordlib/Dealing.h"
 #include "wordlib/DealtPositions.h"
 #include "wordlib/GlyphCode.h"
+#include "wordlib/ShowingForecast.h"
 #include "wordlib/WordListFile.h"
 
 #include <algorithm>
@@ -133,21 +134,21 @@ const AddCase AddCases[] = {
      true,
      [] { return WorkingAfterNow(Three); },
      [] { return Concat(Supply, MadeRoom(3)); },
-     {"3 entries added to the working list", "The 3 entries they took the place of moved to the end of the new words"}},
+     {"3 entries go into play from the next level.", "The 3 entries they took the place of moved to the end of the new words"}},
     {"NowExactlyFortySix",
      true,
      FortySix,
      true,
      [] { return WorkingAfterNow(FortySix); },
      [] { return Concat(Supply, MadeRoom(46)); },
-     {"46 entries added to the working list"}},
+     {"46 entries go into play from the next level."}},
     {"NowMoreThanFortySix",
      true,
      Fifty,
      true,
      [] { return WorkingAfterNow(Fifty); },
      [] { return Concat(Concat(Slice(Fifty, 46, 50), Supply), MadeRoom(46)); },
-     {"46 entries added to the working list", "4 entries added to the front of the new words"}},
+     {"50 entries go into play from the next level.", "Of these, 4 entries wait at the front of the new words"}},
 };
 
 class AddingWords : public TempDirTest { };
@@ -186,8 +187,9 @@ TEST_P(AddingAWordFile, PlacesTheEntries)
 INSTANTIATE_TEST_SUITE_P(Placements, AddingAWordFile, testing::ValuesIn(AddCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-// An entry already in either list, or earlier in the word file, is skipped and named; a refused
-// entry is listed with its line; the others are still added.
+// An entry already in the working list, or earlier in the word file, is skipped and named; one
+// waiting in the supply is brought forward, with its seen-count there; a refused entry is listed
+// with its line; the others are still added.
 TEST_F(AddingWords, AddSkipsEntriesAlreadyPresentAndListsRefusedOnes)
 {
     WriteGameFiles();
@@ -195,12 +197,44 @@ TEST_F(AddingWords, AddSkipsEntriesAlreadyPresentAndListsRefusedOnes)
     const ToolRun run = Add({"--now"});
     ASSERT_EQ(run.Status, ExitPassed) << run.Err;
     for (const char* part :
-         {"holds 6 entries: 2 new, 3 already present, 1 refused", "skipped as already present: line 1: w3 - m3",
-          "skipped as already present: line 4: sw1 - sm1", "skipped as already present: line 6: w3 - other meaning",
-          "refused: line 5", "2 entries added to the working list"})
+         {"holds 6 entries: 2 new, 1 waiting in the new words, 2 already present, 1 refused",
+          "skipped as already present: line 1: w3 - m3", "brought forward: line 4: sw1 - sm1",
+          "skipped as already present: line 6: w3 - other meaning", "refused: line 5",
+          "3 entries go into play from the next level: 2 new and 1 brought forward from the new words."})
         EXPECT_TRUE(Holds(run.Out, part));
     const WordListContent working = LoadWordList(WorkingList);
-    EXPECT_EQ(working.Entries, WorkingAfterNow({{"w3", "other meaning", "0"}, {"s1", "m1", "0"}}));
+    EXPECT_EQ(working.Entries, WorkingAfterNow({{"w3", "other meaning", "0"}, {"s1", "m1", "0"}, Supply[1]}));
+    EXPECT_EQ(LoadWordList(NewWordsList).Entries, Concat({Supply[0]}, MadeRoom(3)));
+}
+
+// Entries that wait in the supply already: add leaves them there and says how to bring them
+// forward; add --now brings them into play, as new ones are placed, and the supply keeps the rest.
+TEST_F(AddingWords, NowBringsWaitingEntriesForward)
+{
+    std::vector<Entry> supply = NumberedEntries(5, "s", "3");
+    WriteWordList(WordListLines(Working), WorkingList);
+    WriteWordList(WordListLines(supply), NewWordsList);
+    WriteFile(WordFile, WordFileText({supply[3], supply[1]}));
+    const std::string workingBefore = ReadFile(WorkingList);
+    const std::string supplyBefore = ReadFile(NewWordsList);
+
+    const ToolRun later = Add({});
+    ASSERT_EQ(later.Status, ExitPassed) << later.Err;
+    EXPECT_TRUE(Holds(later.Out, "holds 2 entries: 0 new, 2 waiting in the new words"));
+    EXPECT_TRUE(Holds(later.Out, "--now brings the 2 entries waiting in the new words forward"));
+    EXPECT_TRUE(Holds(later.Out, "No entry added."));
+    EXPECT_EQ(ReadFile(WorkingList), workingBefore);
+    EXPECT_EQ(ReadFile(NewWordsList), supplyBefore);
+
+    const ToolRun now = Add({"--now"});
+    ASSERT_EQ(now.Status, ExitPassed) << now.Err;
+    EXPECT_TRUE(Holds(now.Out, "2 entries go into play from the next level, brought forward from the new words."));
+    const WordListContent working = LoadWordList(WorkingList);
+    EXPECT_TRUE(working.PassesTests);
+    EXPECT_EQ(working.Entries, WorkingAfterNow({supply[3], supply[1]}));
+    const WordListContent supplyAfter = LoadWordList(NewWordsList);
+    EXPECT_TRUE(supplyAfter.PassesTests);
+    EXPECT_EQ(supplyAfter.Entries, Concat({supply[0], supply[2], supply[4]}, MadeRoom(2)));
 }
 
 // An entry is already present when the game would show it alike: a list made by another program
@@ -218,7 +252,7 @@ TEST_F(AddingWords, AddComparesEntriesAsTheGameShowsThem)
 
     const ToolRun run = Add({});
     ASSERT_EQ(run.Status, ExitPassed) << run.Err;
-    EXPECT_TRUE(Holds(run.Out, "holds 3 entries: 1 new, 2 already present, 0 refused"));
+    EXPECT_TRUE(Holds(run.Out, "holds 3 entries: 1 new, 2 waiting in the new words, 0 already present, 0 refused"));
     EXPECT_EQ(LoadWordList(NewWordsList).Entries, Concat(supply, {{EncodeGlyphs("кот").Bytes, "cat", "0"}}));
 }
 
@@ -237,7 +271,7 @@ TEST_F(AddingWords, AddWithNothingToAddWritesNothing)
         {"EveryEntryRefused", true, "кот\tcat 中\nсок\n", ExitFailed, "Nothing added: no entry of it can be used"},
         {"EveryEntryRefusedInAnEmptyDirectory", false, "кот\tcat 中\n", ExitFailed, "refused: line 1"},
         {"NoEntryAtAll", true, "\n\n", ExitFailed, "Nothing added: the file holds no entry"},
-        {"EveryEntryAlreadyPresent", true, "w1\tm1\nsw1\tsm1\n", ExitPassed, "No entry added."},
+        {"EveryEntryAlreadyPresent", true, "w1\tm1\nw2\tm2\n", ExitPassed, "No entry added."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -304,25 +338,32 @@ TEST_F(AddingWords, ToolRefusesBesideARunningGame)
     EXPECT_FALSE(FileExists(GameLockName)) << "the tool let go of the lock";
 }
 
-// Every sentence about a count agrees with it, one or many.
+// Every sentence about a count agrees with it, one or many, and a forecast is told in round
+// figures.
 TEST(DescribingAnAddition, AgreesWithEachCount)
 {
     const struct {
         AddedWords Added;
         std::vector<std::string> Lines;
     } cases[] = {
-        {{1, 1, 0, 1},
-         {"1 entry added to the working list, where it is played from the next levels on: the very next level "
-          "shows it with a chance of 91%.",
-          "The 1 entry it took the place of moved to the end of the new words, with its seen-count.",
-          "1 entry added to the front of the new words: it comes next when a word retires."}},
-        {{8, 2, 3, 8},
-         {"8 entries added to the working list, where they are played from the next levels on: the very next "
-          "level shows 5.5 of them on average.",
-          "The 8 entries they took the place of moved to the end of the new words, with their seen-counts.",
-          "2 entries added to the front of the new words: they come next when a word retires.",
-          "3 entries added to the end of the new words: each enters play when a word of the working list has been "
-          "shown more than 20 times."}},
+        {{1, 0, 0, 1, 0, ShowingForecast {1, 1}},
+         {"1 entry goes into play from the next level.", "The next level shows it with a chance of 91%.",
+          "The 1 entry it took the place of moved to the end of the new words, and keeps how often it was shown."}},
+        {{46, 4, 0, 46, 10, ShowingForecast {1, 12}},
+         {"50 entries go into play from the next level: 40 new and 10 brought forward from the new words.",
+          "The next level shows about 8 of them, and the last comes up in about 10 levels.",
+          "The 46 entries they took the place of moved to the end of the new words, and keep how often they were "
+          "shown.",
+          "Of these, 4 entries wait at the front of the new words, next in line whenever a word has been shown more "
+          "than 20 times."}},
+        {{0, 0, 1, 0, 0, ShowingForecast {83, 83}},
+         {"1 entry added to the end of the new words: it comes up in about 85 levels."}},
+        {{0, 0, 30, 0, 0, ShowingForecast {83, 137}},
+         {"30 entries added to the end of the new words: the first comes up in about 85 levels, the last in about "
+          "140 levels."}},
+        {{0, 0, 2, 0, 0, ShowingForecast {4000, ShowingForecast::Horizon + 1}},
+         {"2 entries added to the end of the new words: the first comes up in about 4000 levels, the last not "
+          "within 5000 levels."}},
         {{}, {"No entry added."}},
     };
     for (const auto& c : cases)
@@ -471,6 +512,50 @@ TEST_F(AddedNow, EightWordsAreDealtAtTheNextLevelAsExpected)
     RecordProperty("MeanDealt", std::to_string(mean));
     // One level's count varies by about 1, so the mean of 250 by about 0.06.
     EXPECT_NEAR(mean, MeanDealtFromLikeliest(8), 0.25);
+}
+
+// Roughly when words added to the end of the new words come up is told from the game's own dealing:
+// here the working list is worn out, so each level retires the entries it deals and takes the next
+// ones of the supply. The game's real dealing, run from many seeds, shows the first and the last of
+// the added words at levels whose medians lie close to the forecast.
+TEST_F(AddedNow, ForecastOfNewWordsFollowsTheGamesDealing)
+{
+    WriteWordList(WordListLines(NumberedEntries(LeastWorkingEntries, "", "20")), WorkingList);
+    WriteWordList(WordListLines(NumberedEntries(12, "s")), NewWordsList);
+    WriteFile(WordFile, WordFileText(NumberedEntries(4, "n")));
+    const auto forecast = ForecastAdding(WeighWordFile(ReadFile(WordFile), "."), AddPlacement::NewWords).Showing;
+    ASSERT_TRUE(forecast);
+    ASSERT_EQ(Add({}).Status, ExitPassed);
+    const std::string working = ReadFile(WorkingList);
+    const std::string supply = ReadFile(NewWordsList);
+
+    std::vector<std::size_t> firsts;
+    std::vector<std::size_t> lasts;
+    for (int seed = 0; seed < 25; ++seed) {
+        WriteFile(WorkingList, working);
+        WriteFile(NewWordsList, supply);
+        std::mt19937 draws(static_cast<std::mt19937::result_type>(seed));
+        std::set<std::string> shown;
+        for (std::size_t level = 1; shown.size() < 4 && level <= 100; ++level) {
+            DealLevel(draws);
+            for (int row = 0; row < RowsDealt; ++row) {
+                const std::string word = game->Words.Cells(0, row);
+                if (word.starts_with("nw") && shown.insert(word).second && shown.size() == 1)
+                    firsts.push_back(level);
+                if (shown.size() == 4 && lasts.size() < firsts.size())
+                    lasts.push_back(level);
+            }
+        }
+        ASSERT_EQ(lasts.size(), firsts.size()) << "seed " << seed << ": every added word comes up";
+    }
+    const auto median = [](std::vector<std::size_t> values) {
+        std::sort(values.begin(), values.end());
+        return static_cast<double>(values[values.size() / 2]);
+    };
+    RecordProperty("Forecast", std::to_string(forecast->First) + " to " + std::to_string(forecast->Last));
+    EXPECT_NEAR(median(firsts), static_cast<double>(forecast->First), 1 + 0.2 * static_cast<double>(forecast->First));
+    EXPECT_NEAR(median(lasts), static_cast<double>(forecast->Last), 1 + 0.2 * static_cast<double>(forecast->Last));
+    EXPECT_GT(forecast->First, 1u) << "twelve entries wait ahead of them";
 }
 
 // A text with every run of blanks and line breaks made one blank, and the manual page's escaped

@@ -8,12 +8,12 @@
 #include "platform/components/Panel.h"
 #include "platform/components/ScrollBox.h"
 #include "platform/system/RunTime.h"
-#include "windows/MakerInfo.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 #include "windows/Unit5.h"
 #include "windows/WordFileDialog.h"
+#include "wordlib/MakerInfo.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>
@@ -194,10 +194,10 @@ TEST_P(PausingWindowTest, ClosingResumesStudyPhaseWithWordsFaceUp)
     EXPECT_FALSE(window->Visible());
     EXPECT_FALSE(game->Paused);
     EXPECT_TRUE(BoardShows(game, faceUp));
-    // Return in the word-file dialog adds the words, and reports it.
+    // Return in the word-file dialog puts the words into play, and reports it.
     if (c.window == Pausing::WordFile && c.route == CloseRoute::ReturnKey) {
         ASSERT_EQ(recorder->Messages.size(), 1u);
-        EXPECT_NE(recorder->Messages[0].find("1 entry added"), std::string::npos) << recorder->Messages[0];
+        EXPECT_NE(recorder->Messages[0].find("1 entry goes into play"), std::string::npos) << recorder->Messages[0];
     } else {
         EXPECT_TRUE(recorder->Messages.empty()) << recorder->Messages.front();
     }

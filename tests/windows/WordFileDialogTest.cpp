@@ -93,6 +93,11 @@ TEST_F(WordFileDialogTest, DroppedFileIsWeighedWhileTheGamePauses)
     const std::string details = WordFileDialog->Details->toPlainText().toStdString();
     EXPECT_NE(details.find("line 4: meaning: U+4E2D '中' at character 5 has no glyph"), std::string::npos) << details;
     EXPECT_NE(details.find("line 2: w5 - m5"), std::string::npos) << details;
+    // Before choosing, the learner reads roughly when each choice brings the words up.
+    for (const char* choice : {"Play from the next levels: 2 entries go into play; the first comes up in the next level",
+                               "Add to new words: they wait until words in play have been shown more than 20 times; "
+                               "the first comes up in about "})
+        EXPECT_NE(details.find(choice), std::string::npos) << details;
     EXPECT_TRUE(WordFileDialog->AddToNewWords->isEnabled());
     EXPECT_TRUE(WordFileDialog->PlayNow->isEnabled());
 }
@@ -139,7 +144,11 @@ const ChoiceCase ChoiceCases[] = {
      {Supply[0], Working[std::min(Likeliest, NextLikeliest)], Working[std::max(Likeliest, NextLikeliest)]},
      true},
     {"Cancel", [] { WordFileDialog->Cancel->click(); }, Working, Supply, false},
-    {"ReturnAddsToNewWords", [] { PressKeyInDialog(Qt::Key_Return); }, Working, {Supply[0], New1, New2}, true},
+    {"ReturnPlaysFromTheNextLevels",
+     [] { PressKeyInDialog(Qt::Key_Return); },
+     WorkingPlayingNow(),
+     {Supply[0], Working[std::min(Likeliest, NextLikeliest)], Working[std::max(Likeliest, NextLikeliest)]},
+     true},
     {"ReturnOnAFocusedButtonPressesIt",
      [] {
          WordFileDialog->Cancel->setFocus();
@@ -176,7 +185,7 @@ TEST_P(WordFileDialogChoice, ClosesTheDialogAndResumesTheGame)
     EXPECT_EQ(supply.Entries, GetParam().SupplyAfter);
     if (GetParam().Reported) {
         ASSERT_EQ(recorder->Messages.size(), 1u);
-        EXPECT_NE(recorder->Messages[0].find("2 entries added"), std::string::npos) << recorder->Messages[0];
+        EXPECT_NE(recorder->Messages[0].find("2 entries "), std::string::npos) << recorder->Messages[0];
         EXPECT_TRUE(pausedAtReport) << "the report should be read before the game resumes";
     } else {
         EXPECT_TRUE(recorder->Messages.empty());
@@ -354,7 +363,8 @@ TEST_F(WordFileDialogTest, OneFileAtATime)
     EXPECT_EQ(WordFileDialog->FileName->Caption(), "other.tsv");
 }
 
-// A file with nothing new, or one that is not there, offers nothing to add.
+// A file with nothing new, or one that is not there, offers nothing to add; one whose words wait
+// in the new words already offers to bring them forward, and that is what Return does.
 TEST_F(WordFileDialogTest, NothingToAddOffersNoAdding)
 {
     WriteFile(WordFile, "w1\tm1\n");
@@ -362,6 +372,19 @@ TEST_F(WordFileDialogTest, NothingToAddOffersNoAdding)
     EXPECT_FALSE(WordFileDialog->AddToNewWords->isEnabled());
     EXPECT_FALSE(WordFileDialog->PlayNow->isEnabled());
     WordFileDialog->Cancel->click();
+
+    WriteFile(WordFile, "w1\tm1\nsw0\tsm0\n");
+    WordFileDialog->Offer(WordFile);
+    EXPECT_EQ(WordFileDialog->Summary->Caption(), "2 entries: 0 new, 1 waiting in the new words, 1 already present, 0 refused.");
+    EXPECT_FALSE(WordFileDialog->AddToNewWords->isEnabled());
+    EXPECT_TRUE(WordFileDialog->PlayNow->isEnabled());
+    PressKeyInDialog(Qt::Key_Return);
+    EXPECT_FALSE(WordFileDialog->Visible());
+    EXPECT_EQ(LoadWordList(WorkingList).Entries[Likeliest], Supply[0]);
+    EXPECT_TRUE(LoadWordList(NewWordsList).Entries.size() == 1 && LoadWordList(NewWordsList).Entries[0] == Working[Likeliest]);
+    ASSERT_EQ(recorder->Messages.size(), 1u);
+    EXPECT_NE(recorder->Messages[0].find("brought forward"), std::string::npos) << recorder->Messages[0];
+    recorder->Messages.clear();
 
     SetFileChooserHandler([] { return std::string("missing.tsv"); });
     PressCtrlO();

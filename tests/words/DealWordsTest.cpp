@@ -233,7 +233,9 @@ TEST_P(DealWordsSupply, RetirementsTakeSuccessiveSupplyEntries)
                                      : Entry{original.Word, original.Meaning, "21"};
         EXPECT_EQ(after.Entries[i + 1], expected) << "position " << i + 1;
         EXPECT_EQ(game->Words.Cells(0, static_cast<int>(i) + 1), original.Word);
+        EXPECT_EQ(game->DealtRetired[i + 1], taken != nullptr) << "the game's record of position " << i + 1;
     }
+    EXPECT_FALSE(game->DealtRetired[0]);
     const WordListContent supplyAfter = LoadWordList(NewWordsList);
     EXPECT_TRUE(supplyAfter.PassesTests);
     EXPECT_EQ(static_cast<int>(supplyAfter.Entries.size()), GetParam().Left);

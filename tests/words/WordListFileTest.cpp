@@ -5,6 +5,7 @@
 #include "support/GameTest.h"
 #include "wordlib/WordListFile.h"
 #include "wordlib/WordListFormat.h"
+#include "words/VerifyWordList.h"
 
 #include <functional>
 

@@ -4,6 +4,7 @@
 #include "wordlib/Dealing.h"
 #include "wordlib/WordListFile.h"
 #include "wordlib/WordListFormat.h"
+#include "words/VerifyWordList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "windows/MakerInfo.h"
+#include "wordlib/MakerInfo.h"
 #include "wordlib/WordListFormat.h"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 #include "speech/SpeechEngine.h"
 #include "wordlib/AddWords.h"
 #include "wordlib/CountText.h"
+#include "wordlib/DataFileSeeding.h"
 #include "wordlib/Dealing.h"
 #include "wordlib/DealtPositions.h"
 #include "wordlib/EntryConversion.h"
@@ -18,7 +19,6 @@
 #include "wordlib/WordListContents.h"
 #include "wordlib/WordListFile.h"
 #include "wordlib/WordListFormat.h"
-#include "words/EnsureWordFiles.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -332,7 +332,7 @@ int AddWordFile(const AddRequest& request, std::ostream& out, std::ostream& err)
     }
     // A file none of whose entries can be used is refused, as import refuses it; one whose entries
     // the game has already is simply added once more with nothing to do.
-    const bool refused = offer.Fresh.empty() && offer.AlreadyPresent.empty();
+    const bool refused = offer.Fresh.empty() && offer.Waiting.empty() && offer.AlreadyPresent.empty();
     std::ostream& report = refused ? err : out;
     report << Quoted(request.WordFile) << " holds " << DescribeOffer(offer) << "; the game's files are in "
            << Quoted(directory) << ".\n";
@@ -352,6 +352,11 @@ int AddWordFile(const AddRequest& request, std::ostream& out, std::ostream& err)
     }
     for (const std::string& line : DescribeAdded(added))
         out << line << "\n";
+    for (const WaitingEntry& entry : offer.Waiting)
+        out << (request.PlayNow ? "brought forward: " : "waiting in the new words, left there: ")
+            << DescribeEntry(entry.InFile) << "\n";
+    if (!offer.Waiting.empty() && !request.PlayNow)
+        out << "--now brings the " << EntriesText(offer.Waiting.size()) << " waiting in the new words forward.\n";
     for (const PackEntry& entry : offer.AlreadyPresent)
         out << "skipped as already present: " << DescribeEntry(entry) << "\n";
     for (const EntryFault& bad : offer.Refused)

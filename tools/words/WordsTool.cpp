@@ -1,5 +1,6 @@
 #include "tools/words/WordsTool.h"
 
+#include "tools/words/HistoryCommands.h"
 #include "tools/words/WordsCommands.h"
 
 #include <QCommandLineParser>
@@ -15,10 +16,10 @@ constexpr char ExitStatusHelp[] = R"(Exit status:
   0  done; for check, the file passes
   1  check: the file fails; export: the file is no word list; import, add: refused,
      nothing written, also while the game runs in the folder; say: a word the game
-     cannot show
+     cannot show; trouble --now: no trouble word, or the game runs in the folder
   2  the command line is wrong
   3  a file, or the standard output, cannot be read or written, or the speech engine
-     cannot be loaded
+     cannot be loaded, or the history cannot be read
 )";
 
 constexpr char ToolHelp[] = R"(Usage: quillmere-words COMMAND [OPTIONS]
@@ -33,6 +34,8 @@ Commands:
   data-dir             print the directory the game keeps its files in when started
                        from the desktop, making it when it is missing
   say WORD...          say each word as the game says it
+  history              print the games played, day by day, and the trouble words
+  trouble              list the words most often missed lately, or bring them back
 
 "quillmere-words COMMAND --help" describes a command.
 
@@ -83,24 +86,27 @@ constexpr char AddHelp[] = R"(Usage: quillmere-words add FILE [--now] [--dir DIR
 Adds the entries of FILE, a word file that "import" reads, to the game's word lists
 "Quillmere w50.txt" and "Quillmere new.txt" in the directory the game keeps its files
 in (see "quillmere-words data-dir"). A missing word list is first made as the game
-makes it. An entry that either list already holds, with the same word and the same
+makes it. An entry that the working list already holds, with the same word and the same
 meaning, is skipped; an entry that cannot be used is refused and listed. Both lists are
 replaced together, the new words first: whatever fails, no entry the game had is lost,
 and the message says what changed.
 
 By default the new entries go to the end of the new words "Quillmere new.txt" and enter
-play as the words of the working list retire. With --now they are played from the next
-levels on: they take the places of the working list that levels are dealt from, the
-places the next level is likeliest to deal first (of 8 new entries it shows 5.5 on
-average, the rest come in the levels after); the entries there move to the end of the
-new words with their seen-counts. Beyond 46 new entries, the rest go to the front of the
-new words. A file with no entry that can be used is refused.
+play as the words in play are shown more than 20 times each; the tool says roughly in
+how many levels the first and the last of them come up, reckoned from the lists as they
+stand. With --now they are played from the next levels on: they take the places of the
+working list that levels are dealt from, the places the next level is likeliest to deal
+first (of 8 new entries it shows 5.5 on average, the rest come in the levels after); the
+entries there move to the end of the new words and keep how often they were shown.
+Entries of FILE that wait in the new words already are brought forward with them.
+Beyond 46 entries, the rest go to the front of the new words. A file with no entry that
+can be used is refused.
 
 While the game runs in the directory, add refuses and changes nothing: close the game
 first, or use its own way in: drop the file on its window, or press Ctrl+O in it.
 
 Options:
-  --now                   play the new entries from the next levels on
+  --now                   play the entries from the next levels on
   --dir DIR               the directory of the game's files
   -h, --help              show this help
 
@@ -170,13 +176,63 @@ Options:
 
 )";
 
+constexpr char HistoryHelp[] = R"(Usage: quillmere-words history [--dir DIR] [--tsv]
+
+Prints the history of the games played in the directory the game keeps its files in
+(see "quillmere-words data-dir"), from its file "Quillmere history.sqlite": one line a
+day on which games were played, by the local calendar, with these columns:
+  date              the day, year-month-day
+  games             the games that ended that day, timed and untimed
+  best timed score  the best final score of the day's timed games ("-" without one)
+  mean timed score  their mean final score, rounded ("-" without one)
+  untimed games     the games played at the player's own pace, whose scores are left out
+  words met         the entries dealt that day, each counted once
+Then the trouble words (see "quillmere-words trouble --help"), ten at most.
+
+Options:
+  --dir DIR               the directory of the game's files
+  --tsv                   print tab-separated lines for a spreadsheet: a header line of
+                          the column names above, a line a day, an empty line, then a
+                          header "word, meaning, shown, missed, miss rate" and a line a
+                          trouble word; an empty field where a day has no timed game
+  -h, --help              show this help
+
+)";
+
+constexpr char TroubleHelp[] = R"(Usage: quillmere-words trouble [--count N] [--now] [--dir DIR]
+
+Lists the trouble words: the entries most often missed lately, the most missed first.
+An entry is missed when a level deals it and it is not found at the first try: its
+buttons are revealed again before the pair is found, one of them is picked with a
+wrong partner, or the pair is never found. Lately is the entry's own last 10
+showings, however long ago; an entry not missed in them is no trouble word.
+
+With --now they are played from the next levels on: they take the places of the
+working list that levels are dealt from, the places the next level is likeliest to
+deal first, by the same chances as "add --now". An entry of the new words is taken
+from there with its seen-count; one that has retired comes back unseen. The entries
+they take the places of fill the places the trouble words left, and the rest go to
+the front of the new words with their seen-counts. Both word lists are replaced as
+"add" replaces them: whatever fails, no entry is lost. While the game runs in the
+directory, trouble --now refuses and changes nothing: use the game's own "Practise
+trouble words" in its Progress window instead.
+
+Options:
+  --count N               the number of trouble words, 10 unless given
+  --now                   play them from the next levels on
+  --dir DIR               the directory of the game's files
+  -h, --help              show this help
+
+)";
+
 struct Command {
     const char* Name;
     const char* Help;
 };
 
 constexpr Command Commands[] = {{"add", AddHelp},         {"import", ImportHelp},     {"export", ExportHelp},
-                               {"check", CheckHelp},     {"data-dir", DataDirHelp}, {"say", SayHelp}};
+                               {"check", CheckHelp},     {"data-dir", DataDirHelp}, {"say", SayHelp},
+                               {"history", HistoryHelp}, {"trouble", TroubleHelp}};
 
 int UsageError(const std::string& message, const char* command, std::ostream& err)
 {
@@ -221,6 +277,8 @@ int RunCommand(const Command& command, const QStringList& arguments, std::ostrea
     const QCommandLineOption now("now");
     const QCommandLineOption directory("dir", {}, "DIR");
     const QCommandLineOption phonemes("phonemes");
+    const QCommandLineOption tsv("tsv");
+    const QCommandLineOption troubleCount("count", {}, "N");
 
     const std::string name = command.Name;
     QCommandLineParser parser;
@@ -233,6 +291,10 @@ int RunCommand(const Command& command, const QStringList& arguments, std::ostrea
         parser.addOptions({now, directory});
     else if (name == "say")
         parser.addOption(phonemes);
+    else if (name == "history")
+        parser.addOptions({directory, tsv});
+    else if (name == "trouble")
+        parser.addOptions({troubleCount, now, directory});
     if (!parser.parse(arguments))
         return UsageError(Text(parser.errorText()), command.Name, err);
     if (parser.isSet(help)) {
@@ -244,6 +306,25 @@ int RunCommand(const Command& command, const QStringList& arguments, std::ostrea
         if (!files.isEmpty())
             return UsageError("data-dir takes no file", command.Name, err);
         return PrintDataDirectory(out, err);
+    }
+    if (name == "history" || name == "trouble") {
+        if (!files.isEmpty())
+            return UsageError(name + " takes no file", command.Name, err);
+        std::optional<std::string> dir;
+        if (parser.isSet(directory))
+            dir = Text(parser.value(directory));
+        if (name == "history")
+            return PrintHistory({dir, parser.isSet(tsv)}, out, err);
+        TroubleRequest request{dir, 10, parser.isSet(now)};
+        if (parser.isSet(troubleCount)) {
+            bool ok = false;
+            const int number = parser.value(troubleCount).toInt(&ok);
+            if (!ok || number < 1)
+                return UsageError("--count takes a number from 1 up, not \"" + Text(parser.value(troubleCount)) + "\"",
+                                  command.Name, err);
+            request.Count = static_cast<std::size_t>(number);
+        }
+        return TroubleCommand(request, out, err);
     }
     if (name == "say") {
         if (files.isEmpty())
@@ -308,5 +389,5 @@ int RunWordsTool(const std::vector<std::string>& arguments, std::ostream& out, s
             rest.append(QString::fromLocal8Bit(*argument));
         return RunCommand(command, rest, out, err);
     }
-    return UsageError("unknown command \"" + first + "\"; the commands are add, import, export, check, data-dir and say", "", err);
+    return UsageError("unknown command \"" + first + "\"; the commands are add, import, export, check, data-dir, say, history and trouble", "", err);
 }

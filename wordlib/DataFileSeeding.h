@@ -1,15 +1,12 @@
 #pragma once
 
 #include "platform/system/StringList.h"
+#include "wordlib/GameFiles.h"
 
 #include <string>
 
 // The built-in demo list: the notice lines and the demo entries in glyph code, without a check line.
 inline constexpr char DemoListResource[] = ":/DemoWords.txt";
-
-// A data file's name in a directory; an empty directory is the current one, where the game opens
-// its files by bare name.
-std::string DataFileIn(const std::string& directory, const char* name);
 
 // The lines, without their check line, of the word list the game makes when the file of that name
 // (WorkingList or NewWordsList) is missing: the demo list, or the supply's notice lines alone.
