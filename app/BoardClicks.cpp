@@ -81,6 +81,7 @@ void TForm1::HandlePick()
         CheckMatch();
     WordShowing = true;
     ShowTicks = 0;
+    UpdateClock();
     Score = AddWrapping(Score, -RevealCost);
     ScoreView->SetCaption(IntToStr(Score));
 }

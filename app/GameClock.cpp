@@ -8,7 +8,8 @@
 
 void TForm1::UpdateClock()
 {
-    Timer1->SetEnabled(Running && !Paused);
+    // Untimed play needs the clock only for the display time of a turn's second pick.
+    Timer1->SetEnabled(Running && !Paused && (!Untimed || PickCount == 2));
 }
 
 void TForm1::Timer1Timer(TObject*)
@@ -16,8 +17,7 @@ void TForm1::Timer1Timer(TObject*)
     if (Paused || !Running)
         return;
 
-    ++TickCount;
-    if (TickCount > StepLength) {
+    if (!Untimed && ++TickCount > StepLength) {
         TickCount = 0;
         if (Time->Position() > 0) {
             Time->SetPosition(Time->Position() - 1);
@@ -31,7 +31,8 @@ void TForm1::Timer1Timer(TObject*)
     }
 
     // Also in the tick that ended the game: a word revealed just before the end is hidden again.
-    if (WordShowing) {
+    // Untimed, a first pick stays up until the second.
+    if (WordShowing && (!Untimed || PickCount == 2)) {
         ++ShowTicks;
         if (ShowTicks > ShowDuration) {
             ShowTicks = 0;
@@ -44,6 +45,7 @@ void TForm1::Timer1Timer(TObject*)
             if (Hidden)
                 PaintBoard();
             PairMatched = false;
+            UpdateClock();
         }
     }
 }

@@ -30,6 +30,7 @@ void TForm1::RecordDeal()
     if (!RecordingGame) {
         PlayedGame = GameRecord{};
         PlayedGame.StartedAt = SecondsSinceEpoch();
+        PlayedGame.Mode = Untimed ? PlayMode::Untimed : PlayMode::Timed;
         RecordingGame = true;
     }
     RecordedEntryOfKey.clear();

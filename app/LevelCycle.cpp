@@ -1,4 +1,5 @@
 #include "app/GameRules.h"
+#include "app/UntimedPlay.h"
 #include "app/Unit1.h"
 
 #include "platform/components/Panel.h"
@@ -9,6 +10,8 @@
 void TForm1::NewGame()
 {
     RecordGameEnd();
+    Untimed = UntimedPlayChosen();
+    ShowPlayMode();
     PaintBoard();
     StepLength = StartingStepLength;
     TickCount = 0;
@@ -77,6 +80,10 @@ void TForm1::AbandonLevel(std::int32_t timeLeft)
     Hidden = true;
     PauseGame();
     ScoreView->SetCaption(IntToStr(Score));
+    if (Untimed) {
+        FinishGame();
+        return;
+    }
     EndGame();
     Score = AddWrapping(Score, -TimeStepCost);
     ScoreView->SetCaption(IntToStr(Score));

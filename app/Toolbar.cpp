@@ -1,5 +1,6 @@
 #include "app/GameRules.h"
 #include "app/Unit1.h"
+#include "app/UntimedPlay.h"
 
 #include "platform/components/Label.h"
 #include "platform/components/Panel.h"
@@ -72,8 +73,9 @@ void TForm1::ToggleSpeech()
 
 void TForm1::DescribeSpeech()
 {
-    SetDescription(SpeechOn() ? "Russian words are spoken when revealed. V turns speech off."
-                              : "Speech is off. V turns it on, to hear Russian words when revealed.");
+    SetDescription(std::string(SpeechOn() ? "Russian words are spoken when revealed. V turns speech off."
+                                          : "Speech is off. V turns it on, to hear Russian words when revealed.")
+                   + " " + DescribePlayMode(Untimed));
 }
 
 void TForm1::QuitMouseDown(TObject*, TMouseButton, TShiftState, int, int)

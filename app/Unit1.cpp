@@ -1,6 +1,7 @@
 #include "app/Unit1.h"
 
 #include "app/GameRules.h"
+#include "app/UntimedPlay.h"
 #include "platform/components/Application.h"
 #include "platform/components/Image.h"
 #include "platform/components/Label.h"
@@ -11,7 +12,6 @@
 #include "platform/components/TrackBar.h"
 #include "platform/system/Random.h"
 #include "wordlib/DataFileSeeding.h"
-#include "wordlib/MakerInfo.h"
 
 #include <functional>
 #include <string>
@@ -44,7 +44,6 @@ TImage* MakePicture(QWidget* parent, const char* resource)
 TForm1::TForm1()
     : TForm(Kind::MainWindow)
 {
-    SetCaption(std::string("Quillmere  --  ") + MakerWebAddress);
     SetBounds(96, 30, 632, 453);
     SetColor(clNavy);
     SetFont(this, "MS Sans Serif", 11);
@@ -52,14 +51,14 @@ TForm1::TForm1()
     Panel3 = new TPanel(this);
     Panel3->setGeometry(0, 0, 441, 23);
     Panel3->SetBevelOuter(TBevelCut::bvNone);
-    Quit = MakeToolbarButton("Quit", 0, 31);
-    New = MakeToolbarButton("New Game", 38, 61);
-    Scores = MakeToolbarButton("Scores", 106, 43);
-    AlphaB = MakeToolbarButton("Alphabit", 150, 47);
-    Pause = MakeToolbarButton("Pause", 202, 37);
-    Continue = MakeToolbarButton("Continue", 240, 51);
-    HideAllButtons = MakeToolbarButton("Hide and Begin", 306, 85);
-    Help = MakeToolbarButton("Help", 406, 29);
+    Quit = MakeToolbarButton(Panel3, "Quit", 0, 31, 20);
+    New = MakeToolbarButton(Panel3, "New Game", 38, 61, 20);
+    Scores = MakeToolbarButton(Panel3, "Scores", 106, 43, 20);
+    AlphaB = MakeToolbarButton(Panel3, "Alphabit", 150, 47, 20);
+    Pause = MakeToolbarButton(Panel3, "Pause", 202, 37, 20);
+    Continue = MakeToolbarButton(Panel3, "Continue", 240, 51, 20);
+    HideAllButtons = MakeToolbarButton(Panel3, "Hide and Begin", 306, 85, 20);
+    Help = MakeToolbarButton(Panel3, "Help", 406, 29, 20);
     using std::placeholders::_1;
     using std::placeholders::_2;
     using std::placeholders::_3;
@@ -98,6 +97,9 @@ TForm1::TForm1()
     Time = new TProgressBar(Panel2, 0, 43);
     Time->setGeometry(627 - 1 - 544, 1, 544, 15);
     Time->setAccessibleName("Time remaining");
+    Finish = MakeToolbarButton(Panel2, "Finish", 627 - 1 - 45, 45, 17);
+    Finish->OnMouseDown = bind(&TForm1::FinishMouseDown);
+    Finish->OnMouseUp = bind(&TForm1::FinishMouseUp);
 
     Panel4 = new TPanel(this);
     Panel4->setGeometry(440, 0, 191, 46);
@@ -128,7 +130,8 @@ TForm1::TForm1()
     Begin->LoadPicture(":/Begin.png");
     Begin->setGeometry(112, 152, 400, 200);
     Begin->setAccessibleName("Quillmere");
-    DescribeSpeech();
+    Untimed = UntimedPlayChosen();
+    ShowPlayMode();
     DemoWords.Lines.LoadFromFile(DemoListResource);
 
     // A learner's own word file comes in by a drop on the window or by Ctrl+O (FormKeyDown).
@@ -154,10 +157,10 @@ TForm1::TForm1()
     EnsureWordFiles();
 }
 
-TPanel* TForm1::MakeToolbarButton(const char* caption, int left, int width)
+TPanel* TForm1::MakeToolbarButton(QWidget* parent, const char* caption, int left, int width, int height)
 {
-    auto* button = new TPanel(Panel3);
-    button->setGeometry(left, 0, width, 20);
+    auto* button = new TPanel(parent);
+    button->setGeometry(left, 0, width, height);
     button->SetCaption(caption);
     button->ReadAsPushButton();
     button->SetBevelWidth(2);

@@ -39,6 +39,8 @@ public:
     TTrackBar* Speed;
     TPanel* Panel2;
     TProgressBar* Time;
+    // Ends an untimed game; it stands in the time bar's place, which untimed play leaves empty.
+    TPanel* Finish;
     TPanel* Panel4;
     TLabel* Label1;
     TPanel* LevelShow;
@@ -64,6 +66,8 @@ public:
     std::array<bool, 16> Present{};
     bool Hidden = false;
     bool Running = false;
+    // The game on the board is played without the clock: the one in progress, or the last one.
+    bool Untimed = false;
     std::int32_t ShowDuration = 0;
     std::array<std::int32_t, 2> Picks{};
     std::int32_t PickCount = 0;
@@ -111,6 +115,11 @@ public:
     // The V key: turns speech on or off, and tells a screen reader which it now is.
     void ToggleSpeech();
     void DescribeSpeech();
+    // The T key: the next New Game is played untimed, or timed again.
+    void ToggleUntimed();
+    void ShowPlayMode();
+    // Ends an untimed game where it stands, with no score log line and no Scores window.
+    void FinishGame();
     // Hides the words, shuffles the left column and paints the board as it then stands.
     void ScrambleLeft();
     void PauseGame();
@@ -169,6 +178,8 @@ public:
     void HideAllButtonsMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void HelpMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void HelpMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void FinishMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void FinishMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void FormFileDrop(const std::string& fileName);
     void OpenShortcutActivated();
     void FormKeyDown(TKey& Key, TShiftState Shift) override;
@@ -177,7 +188,7 @@ public:
     void FormClose() override;
 
 private:
-    TPanel* MakeToolbarButton(const char* caption, int left, int width);
+    TPanel* MakeToolbarButton(QWidget* parent, const char* caption, int left, int width, int height);
 };
 
 extern TForm1* Form1;

@@ -1,19 +1,12 @@
 #include "speech/Speech.h"
 
+#include "platform/system/PlayerSettings.h"
 #include "speech/SpeechEngine.h"
-
-#include <QSettings>
 
 #include <optional>
 
 namespace {
 constexpr char SpeechKey[] = "Speech";
-
-// The game's settings file: $XDG_CONFIG_HOME/quillmere/quillmere.conf.
-QSettings Settings()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, "quillmere", "quillmere");
-}
 
 // The choice as last read or made: every revealed word asks for it, and the settings file need
 // not be parsed each time.
@@ -44,13 +37,13 @@ bool SpeechOn()
 {
     std::optional<bool>& on = SpeechChoice();
     if (!on)
-        on = Settings().value(SpeechKey, true).toBool();
+        on = PlayerSettings().value(SpeechKey, true).toBool();
     return *on;
 }
 
 void SetSpeechOn(bool on)
 {
-    Settings().setValue(SpeechKey, on);
+    PlayerSettings().setValue(SpeechKey, on);
     SpeechChoice() = on;
     if (!on && !SpeechHandler())
         StopSpeaking();

@@ -3,7 +3,20 @@
 #include "platform/system/FolderLock.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+
+// One of the game's word lists: its directory (empty: the current one) and its name, WorkingList
+// or NewWordsList.
+struct GameFile {
+    std::string Directory;
+    const char* Name;
+};
+
+// The game's word list that a file name stands for, decided by the file it resolves to, so that a
+// symbolic link to a game's list is that list; a game's list that is itself a link counts where it
+// lies and where it points. None for any other file.
+std::optional<GameFile> GameFileOf(const std::string& fileName);
 
 // Takes the lock on the game's files in the directory (empty: the current one), GameLockName, the
 // one that a running game holds and the word tool holds while it changes the files. Returns

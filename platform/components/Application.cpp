@@ -2,6 +2,7 @@
 
 #include "platform/components/Form.h"
 #include "platform/components/FormKeys.h"
+#include "platform/system/FileBytes.h"
 #include "platform/system/SystemSound.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ void TApplication::Initialize()
     QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans"});
     QApplication::setFont(QFont("MS Sans Serif"));
     QApplication::setQuitOnLastWindowClosed(false);
+    FailWritesBeyondSizeLimit();
     RouteKeysToForms();
     SetWindowSystemBeep(QApplication::beep);
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [this](QWindow* window) {

@@ -5,7 +5,9 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -62,6 +64,18 @@ public:
 private:
     int fd_;
 };
+
+// What a name that is no regular file stands for.
+const char* NotAFile(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return "a directory";
+    if (S_ISFIFO(mode))
+        return "a pipe";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "a device";
+}
 
 // The file a name stands for: symbolic links are followed, so that the file a link points to is
 // replaced and the link stays a link. A link that points nowhere is replaced itself.
@@ -297,21 +311,46 @@ PartlySavedError::PartlySavedError(const FolderSyncError& failure, std::size_t f
 
 std::string LoadFileBytes(const std::string& fileName)
 {
-    QFile file(LocalName(fileName));
-    if (!file.open(QIODevice::ReadOnly))
+    if (fileName.starts_with(':')) {
+        QFile resource(LocalName(fileName));
+        if (!resource.open(QIODevice::ReadOnly))
+            throw FileOpenError(fileName);
+        const QByteArray bytes = resource.readAll();
+        return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    }
+    // Not blocking, so that a pipe with no writer is refused rather than waited on.
+    Descriptor fd(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat status {};
+    if (fd.Get() < 0 || ::fstat(fd.Get(), &status) != 0)
         throw FileOpenError(fileName);
-    // Read straight into the result: word lists can be megabytes, and a copy through a
-    // QByteArray doubles that for nothing.
-    std::string bytes(static_cast<std::size_t>(file.size()), '\0');
-    const qint64 read = file.read(bytes.data(), file.size());
-    if (read < 0)
-        throw FileOpenError(fileName);
-    bytes.resize(static_cast<std::size_t>(read));
-    // A file that grew since, or one whose size the system does not know in advance.
-    const QByteArray rest = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw FileOpenError(fileName);
-    bytes.append(rest.constData(), static_cast<std::size_t>(rest.size()));
+    if (!S_ISREG(status.st_mode))
+        throw FileOpenError(fileName, std::string("it is ") + NotAFile(status.st_mode) + ", not a file");
+    const auto tooLarge = [&fileName] {
+        return FileOpenError(fileName, "it holds more than " + std::to_string(MostFileBytes / (1024 * 1024))
+                                           + " MiB, the most the program reads of a file");
+    };
+    if (status.st_size > MostFileBytes)
+        throw tooLarge();
+    // Read straight into the result: word lists can be megabytes, and a copy doubles that for
+    // nothing. One byte more than the size shows a file that grew since.
+    std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
+    std::size_t read = 0;
+    for (;;) {
+        if (read == bytes.size()) {
+            if (bytes.size() > static_cast<std::size_t>(MostFileBytes))
+                throw tooLarge();
+            bytes.resize(std::min(2 * bytes.size(), static_cast<std::size_t>(MostFileBytes) + 1));
+        }
+        const ssize_t count = ::read(fd.Get(), bytes.data() + read, bytes.size() - read);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            throw FileOpenError(fileName);
+        if (count == 0)
+            break;
+        read += static_cast<std::size_t>(count);
+    }
+    bytes.resize(read);
     return bytes;
 }
 
@@ -364,6 +403,11 @@ void SaveFilesTogether(const std::vector<FileReplacement>& files)
             throw *unsynced;
         throw PartlySavedError(*unsynced, files.size());
     }
+}
+
+void FailWritesBeyondSizeLimit()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 void RemoveCutOffSaves(const std::string& fileName)

@@ -7,7 +7,13 @@
 #include <string>
 #include <vector>
 
-// A file's bytes exactly as they are; raises FileOpenError when it does not exist or cannot be read.
+// The most bytes a file read whole may hold: far above any word list or score log a player keeps
+// (a million entries take some 30 MB), and low enough that a file of no end is refused in time.
+inline constexpr long long MostFileBytes = 256ll * 1024 * 1024;
+
+// A file's bytes exactly as they are; a name starting with ":" is one of the program's built-in
+// files. Raises FileOpenError when it does not exist or cannot be read, and, saying why, when it is
+// no regular file (a directory, a device, a pipe) or holds more than MostFileBytes.
 std::string LoadFileBytes(const std::string& fileName);
 
 // Replaces the file only once the new bytes are wholly written and on the disk, so a failed write
@@ -66,6 +72,11 @@ private:
 // written in place in the order given, once each one's new length is reserved as SaveFileBytes
 // does; there a failure half-way puts nothing back, and the files written before it stand new.
 void SaveFilesTogether(const std::vector<FileReplacement>& files);
+
+// From now on a write beyond the file size limit (ulimit -f) fails with "File too large" and is
+// reported as any failed write is, instead of ending the program by SIGXFSZ with a save and the
+// folder's lock left behind.
+void FailWritesBeyondSizeLimit();
 
 // Removes what a save of the file cut off before it was put in place left beside it (beside the
 // file a symbolic link points to, where the save writes): a complete new file under the save's own

@@ -2,6 +2,13 @@
 
 FileOpenError::FileOpenError(const std::string& fileName)
     : PlatformError("Cannot open file \"" + fileName + "\". The file does not exist or cannot be read.")
+    , reason_("it does not exist or cannot be read")
+{
+}
+
+FileOpenError::FileOpenError(const std::string& fileName, const std::string& reason)
+    : PlatformError("Cannot open file \"" + fileName + "\": " + reason + ".")
+    , reason_(reason)
 {
 }
 

@@ -13,6 +13,14 @@ public:
 class FileOpenError : public PlatformError {
 public:
     explicit FileOpenError(const std::string& fileName);
+    // Why it cannot be read, when it is something other than a missing or unreadable file.
+    FileOpenError(const std::string& fileName, const std::string& reason);
+
+    // "it does not exist or cannot be read", or the reason given.
+    const std::string& Reason() const { return reason_; }
+
+private:
+    std::string reason_;
 };
 
 // A file that cannot be created or written.

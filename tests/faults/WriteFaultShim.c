@@ -3,6 +3,7 @@
  * QUILLMERE_WRITE_FAULT chooses the fault, or several joined by commas:
  *   ENOSPC:<bytes>  regular files take at most <bytes> bytes, then writes fail with ENOSPC, and
  *                   so does a reservation beyond them
+ *   EIO-write       writes to regular files fail with EIO, as on a failing device
  *   EIO-sync        fdatasync fails with EIO
  *   EIO-folder-sync fsync of a folder fails with EIO
  *   EIO-folder-sync-at:<n>  the n-th fsync of a folder since this fault was chosen, counted
@@ -86,6 +87,10 @@ ssize_t write(int fd, const void* buffer, size_t count)
 {
     ssize_t (*real)(int, const void*, size_t) = next("write");
     struct stat status;
+    if (is_fault("EIO-write") && fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        errno = EIO;
+        return -1;
+    }
     const char* room_text = fault_value("ENOSPC");
     if (room_text != NULL && fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
         const off_t room = atoll(room_text);

@@ -16,6 +16,7 @@
 #include <QProcessEnvironment>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -79,10 +80,18 @@ QProcessEnvironment FaultEnvironment(const std::string& fault)
     return environment;
 }
 
+// A program started with this has SIGXFSZ as a fresh login has it, ending the process, whatever
+// this test ignores: what it does under a size limit is its own doing.
+void WithDefaultSizeSignal(QProcess& program)
+{
+    program.setChildProcessModifier([] { std::signal(SIGXFSZ, SIG_DFL); });
+}
+
 // Runs quillmere-words with the fault shim preloaded and the fault chosen.
 ToolRun RunToolWithFault(const std::string& fault, const QStringList& arguments)
 {
     QProcess program;
+    WithDefaultSizeSignal(program);
     program.setProcessEnvironment(FaultEnvironment(fault));
     program.start(QStringLiteral(WORDS_TOOL), arguments);
     EXPECT_TRUE(program.waitForFinished(60000)) << program.errorString().toStdString();
@@ -429,7 +438,7 @@ TEST_F(GameWriteFault, LevelStartReportsTheReason)
     EXPECT_EQ(ReadFile(WorkingList), working);
 }
 
-// The fault that LevelStartUnderFault has the shim inject once the game has started.
+// The case whose fault LevelStartUnderFault has the shim inject once the game has started.
 constexpr char LevelStartFault[] = "QUILLMERE_LEVEL_START_FAULT";
 
 struct LevelStartFaultCase {
@@ -481,9 +490,17 @@ const LevelStartFaultCase LevelStartFaultCases[] = {
     // Where no new file can be made, both are written in place, each once its new length is
     // reserved: a disk or a size limit without room refuses before a byte changes.
     { "FolderHoldsNoNewFile", "no-new-file", 0, true, true, {} },
-    { "FolderHoldsNoNewFileAndDiskFull", "no-new-file,ENOSPC:100", 0, false, false,
+    { "FolderHoldsNoNewFileAndDiskFull", "no-new-file,ENOSPC:400", 0, false, false,
         { CannotWriteWorking + "No space left on device" } },
-    { "FolderHoldsNoNewFileAndASizeLimit", "no-new-file", 100, false, false, { CannotWriteWorking + "File too large" } },
+    // Beyond the notice lines, which a write cut short would leave as they were.
+    { "FolderHoldsNoNewFileAndASizeLimit", "no-new-file", 400, false, false, { CannotWriteWorking + "File too large" } },
+    // A write in place that fails all the same says what it may have done.
+    { "FolderHoldsNoNewFileAndTheWriteFails", "no-new-file,EIO-write", 0, false, false,
+        { CannotWriteWorking
+            + "Input/output error; no new file can be made in its folder, so it was written in place and may now be "
+              "damaged" } },
+    // The write meets the limit, which ends no game.
+    { "SizeLimit", "", 500, false, false, { CannotWriteWorking + "File too large" } },
 };
 
 // The words of the lists' entries, each as often as it stands there.
@@ -506,7 +523,7 @@ class GameWriteFaultInChild : public GameTest, public testing::WithParamInterfac
 TEST_P(GameWriteFaultInChild, LevelStartLosesNoEntry)
 {
     const LevelStartFaultCase& c = GetParam();
-    if (qgetenv(LevelStartFault) != c.Fault)
+    if (qgetenv(LevelStartFault) != c.Name)
         GTEST_SKIP() << "runs only under the fault shim, started by LevelStartUnderFault";
     const std::vector<Entry> working = NumberedEntries(50, "", "20");
     const std::vector<Entry> supply = NumberedEntries(30, "s");
@@ -517,13 +534,18 @@ TEST_P(GameWriteFaultInChild, LevelStartLosesNoEntry)
     const Files before = FilesHere();
     FeedRandom({ 0, 1, 2, 3, 4 });
     {
-        std::optional<FileSizeLimit> limit;
+        // Not FileSizeLimit, which ignores SIGXFSZ itself: the game must do so on its own.
+        rlimit saved {};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit limited = saved;
         if (c.SizeLimit > 0)
-            limit.emplace(c.SizeLimit);
+            limited.rlim_cur = c.SizeLimit;
+        setrlimit(RLIMIT_FSIZE, &limited);
         // The shim reads its fault at every call.
         qputenv("QUILLMERE_WRITE_FAULT", c.Fault);
         Application->Guard([this] { game->NewMouseUp(game->New, TMouseButton::mbLeft, 0, 10, 10); });
         qunsetenv("QUILLMERE_WRITE_FAULT");
+        setrlimit(RLIMIT_FSIZE, &saved);
     }
 
     if (c.MessageParts.empty()) {
@@ -575,8 +597,9 @@ TEST_P(LevelStartUnderFault, LosesNoEntry)
 {
     const LevelStartFaultCase& c = GetParam();
     QProcess program;
+    WithDefaultSizeSignal(program);
     QProcessEnvironment environment = FaultEnvironment("");
-    environment.insert(LevelStartFault, c.Fault);
+    environment.insert(LevelStartFault, c.Name);
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(QCoreApplication::applicationFilePath(),

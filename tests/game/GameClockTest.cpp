@@ -1,5 +1,7 @@
 #include "GameDriver.h"
 
+#include "app/UntimedPlay.h"
+
 #include "platform/components/Application.h"
 #include "platform/components/Panel.h"
 #include "platform/components/ProgressBar.h"
@@ -427,6 +429,22 @@ TEST_F(GameClock, TheWindowsTimerMovesTheTimeBar)
     EXPECT_LE(game->Time->Position(), 40);
     EXPECT_LE(game->Score, 5000 - 3 * 10);
     EXPECT_TRUE(game->Running);
+}
+
+// Untimed, the same timer ends the display time of a turn's second pick and moves nothing else.
+TEST_F(GameClock, TheWindowsTimerLeavesTheUntimedGamesTimeAlone)
+{
+    game->Timer1->OnTimer = wiredTick;
+    ChooseUntimedPlay(true);
+    StartGame();
+    game->StepLength = 0;
+    BeginPlay();
+    ClickSlot(0);
+    ClickSlot(PartnerOf(0) == 8 ? 9 : 8);
+    EXPECT_TRUE(RunEventLoopUntil([this] { return game->PickCount == 0; })) << "the display time should end";
+    EXPECT_EQ(game->Time->Position(), 43);
+    EXPECT_EQ(game->TickCount, 0);
+    EXPECT_EQ(game->Score, 5000 - 2 * 25);
 }
 
 }

@@ -33,6 +33,7 @@ constexpr ToolbarPanel ToolbarPanels[] = {
     {"Continue", &TForm1::Continue},
     {"HideAllButtons", &TForm1::HideAllButtons},
     {"Help", &TForm1::Help},
+    {"Finish", &TForm1::Finish},
 };
 
 struct KeyCase {
@@ -106,6 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, ToolbarKeyTest,
         {"S", Qt::Key_S, Qt::NoModifier, "Scores"},
         {"A", Qt::Key_A, Qt::NoModifier, "AlphaB"},
         {"F1", Qt::Key_F1, Qt::NoModifier, "Help"},
+        {"F", Qt::Key_F, Qt::NoModifier, "Finish"},
         {"CtrlQ", Qt::Key_Q, Qt::ControlModifier, "Quit"},
         {"QAlone", Qt::Key_Q, Qt::NoModifier, ""},
         {"CtrlN", Qt::Key_N, Qt::ControlModifier, ""},
@@ -121,6 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, ToolbarKeyTest,
         {"RussianEsOnC", 0x0421, Qt::NoModifier, "Continue", 54},
         {"RussianYeruOnS", 0x042B, Qt::NoModifier, "Scores", 39},
         {"RussianEfOnA", 0x0424, Qt::NoModifier, "AlphaB", 38},
+        {"RussianAOnF", 0x0410, Qt::NoModifier, "Finish", 41},
         {"RussianCtrlShortIOnQ", 0x0419, Qt::ControlModifier, "Quit", 24},
         {"RussianShortIOnQAlone", 0x0419, Qt::NoModifier, "", 24},
         {"RussianBeOnComma", 0x0411, Qt::NoModifier, "", 59},

@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "app/GameForms.h"
+#include "app/UntimedPlay.h"
 #include "platform/components/Application.h"
 #include "platform/components/Timer.h"
 
@@ -10,6 +11,8 @@ void GameTest::SetUp()
 {
     TempDirTest::SetUp();
     recorder = std::make_unique<PlatformRecorder>();
+    // Each test starts as a new player does, with the timed game.
+    ChooseUntimedPlay(false);
     CreateGameForms();
     game = Form1;
     wiredTick = std::exchange(game->Timer1->OnTimer, nullptr);

@@ -305,9 +305,9 @@ TEST_F(AddingWords, AddWithNothingToAddWritesNothing)
     }
 }
 
-// While a game holds its lock on the folder, add, and import into one of the game's word lists
-// there, refuse with status 1 and write nothing; import elsewhere is not held up. Once the game
-// has let go of the lock, add goes ahead.
+// While a game holds its lock on the folder, add, and import or export into one of the game's word
+// lists there, by its name or by a link to it, refuse with status 1 and write nothing; import
+// elsewhere is not held up. Once the game has let go of the lock, add goes ahead.
 TEST_F(AddingWords, ToolRefusesBesideARunningGame)
 {
     WriteGameFiles();
@@ -316,6 +316,9 @@ TEST_F(AddingWords, ToolRefusesBesideARunningGame)
     const std::string supply = ReadFile(NewWordsList);
     const std::string running
         = "Quillmere is running in this folder: close it first, or drop the file on its window.\n";
+    std::filesystem::create_symlink(NewWordsList, "link.txt");
+    std::filesystem::create_directory("elsewhere");
+    std::filesystem::create_symlink(std::string("../") + WorkingList, "elsewhere/list.txt");
     {
         const TFolderLock game(GameLockName);
         ASSERT_FALSE(game.HeldElsewhere());
@@ -323,7 +326,11 @@ TEST_F(AddingWords, ToolRefusesBesideARunningGame)
              {std::vector<std::string> {"add", WordFile, "--dir", "."},
               std::vector<std::string> {"add", WordFile, "--dir", ".", "--now"},
               std::vector<std::string> {"import", WordFile, "-o", NewWordsList, "--append"},
-              std::vector<std::string> {"import", WordFile, "-o", std::string("./") + WorkingList}}) {
+              std::vector<std::string> {"import", WordFile, "-o", std::string("./") + WorkingList},
+              std::vector<std::string> {"import", WordFile, "-o", "link.txt"},
+              std::vector<std::string> {"import", WordFile, "-o", "elsewhere/list.txt"},
+              std::vector<std::string> {"export", NewWordsList, "-o", WorkingList},
+              std::vector<std::string> {"export", NewWordsList, "-o", "elsewhere/list.txt"}}) {
             SCOPED_TRACE(arguments[0] + " " + arguments.back());
             const ToolRun run = Tool(arguments);
             EXPECT_EQ(run.Status, ExitFailed);

@@ -1,6 +1,7 @@
 #include "WordsToolRun.h"
 
 #include "platform/components/Application.h"
+#include "platform/system/FileBytes.h"
 #include "platform/system/Random.h"
 #include "platform/system/RunTime.h"
 #include "speech/SpeechEngine.h"
@@ -28,6 +29,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -185,6 +188,42 @@ TEST_F(WordsTool, UnreadableOrEmptyPacksWriteNothing)
         EXPECT_TRUE(Holds(run.Err, c.ErrPart));
         EXPECT_FALSE(FileExists(List));
     }
+}
+
+// Only a file is read: what never ends or is no text at all is refused by name, at once, and so
+// is a file larger than any word file, with the limit named.
+TEST_F(WordsTool, ReadsOnlyFilesOfABoundedSize)
+{
+    const std::string limit = std::to_string(MostFileBytes / (1024 * 1024)) + " MiB";
+    const struct {
+        const char* Name;
+        std::function<void()> Make;
+        std::string Reason;
+    } cases[] = {
+        {"a link to a device", [] { std::filesystem::create_symlink("/dev/zero", "zero.csv"); }, "it is a device, not a file"},
+        {"a pipe", [] { ASSERT_EQ(::mkfifo("zero.csv", 0600), 0); }, "it is a pipe, not a file"},
+        {"a directory", [] { std::filesystem::create_directory("zero.csv"); }, "it is a directory, not a file"},
+        {"a file beyond the limit",
+         [] {
+             WriteFile("zero.csv", "");
+             std::filesystem::resize_file("zero.csv", static_cast<std::uintmax_t>(MostFileBytes) + 1);
+         },
+         "it holds more than " + limit + ", the most the program reads of a file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::filesystem::remove_all("zero.csv");
+        c.Make();
+        const ToolRun check = Tool({"check", "zero.csv"});
+        EXPECT_EQ(check.Status, ExitFileError);
+        EXPECT_EQ(check.Err, "quillmere-words: Cannot open file \"zero.csv\": " + c.Reason + ".\n");
+        const ToolRun import = Tool({"import", "zero.csv", "-o", List});
+        EXPECT_EQ(import.Status, ExitFileError);
+        EXPECT_EQ(import.Err, "quillmere-words: cannot read \"zero.csv\": " + c.Reason + ".\n");
+        EXPECT_FALSE(FileExists(List));
+    }
+    std::filesystem::remove("zero.csv");
+    EXPECT_TRUE(Holds(Tool({"--help"}).Out, "each of at most " + limit)) << "the help names the limit";
 }
 
 struct AppendCase {

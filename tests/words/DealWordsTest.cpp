@@ -482,6 +482,12 @@ const FaultMessageCase FaultMessageCases[] = {
      },
      "Quillmere w50.txt, line 185: it holds a NUL byte, which no word list holds: the file is damaged, and the game "
      "will not play it"},
+    {"WorkingListIsADevice",
+     [] {
+         std::filesystem::remove(WorkingList);
+         std::filesystem::create_symlink("/dev/zero", WorkingList);
+     },
+     "Cannot open file \"Quillmere w50.txt\": it is a device, not a file."},
     {"SupplyOfOneLine",
      [] {
          WriteWorkingWithSeenAt(1, "20");

@@ -1,6 +1,5 @@
 #include "WordListFixture.h"
 
-#include "platform/components/Application.h"
 #include "wordlib/Dealing.h"
 #include "wordlib/WordListFile.h"
 #include "wordlib/WordListFormat.h"
@@ -37,16 +36,14 @@ TStringList WordListLines(const std::vector<Entry>& entries)
 
 WordListContent LoadWordList(const std::string& fileName)
 {
-    const bool quitBefore = Application->Terminated();
-    Application->ResetTerminated();
+    // Tested as the game tests it, without asking for a quit: a damaged file is something to
+    // report here, and there may be no game window to close.
     TStringList list = ReadWordList(fileName);
-    VerifyWordList(list, fileName);
     WordListContent content;
-    content.PassesTests = !Application->Terminated();
-    if (quitBefore)
-        Application->Terminate();
-    else
-        Application->ResetTerminated();
+    const std::string checkLine = list.Count() > 0 ? list.Strings(list.Count() - 1) : std::string();
+    if (list.Count() > 0)
+        list.Delete(list.Count() - 1);
+    content.PassesTests = TestWordList(list.Lines(), checkLine).Passed() && NulLine(list.Lines()) == 0;
 
     EXPECT_EQ(list.Count() % 3, 0) << fileName << " ends in part of an entry";
     for (int i = 0; i < 3; ++i)

@@ -26,5 +26,5 @@ struct WordListContent {
     std::vector<Entry> Entries;
     bool PassesTests = false;
 };
-// Reads and verifies a word list file, leaving any quit request as it found it.
+// Reads a word list file and makes the game's tests of it, without asking for a quit.
 WordListContent LoadWordList(const std::string& fileName);

@@ -40,9 +40,11 @@ std::string Quoted(const std::string& fileName)
     return "\"" + fileName + "\"";
 }
 
-bool IsNamed(const std::string& fileName, const char* name)
+// Whether the file is the game's list of that name, whatever name it is given.
+bool IsGameList(const std::string& fileName, const char* name)
 {
-    return std::filesystem::path(fileName).filename() == name;
+    const auto file = GameFileOf(fileName);
+    return file && std::string_view(file->Name) == name;
 }
 
 // The entries of a working list that no level is ever dealt from, counted from 1, such as
@@ -92,6 +94,19 @@ std::unique_ptr<TFolderLock> LockGameFiles(const std::string& directory, std::os
     return nullptr;
 }
 
+// The game's lock when the file is one of its lists, and an empty one when it is none; nothing,
+// after saying so, while a game runs where the file lies.
+std::optional<std::unique_ptr<TFolderLock>> LockGameFileOf(const std::string& fileName, std::ostream& err)
+{
+    const auto gameFile = GameFileOf(fileName);
+    if (!gameFile)
+        return std::unique_ptr<TFolderLock>();
+    auto lock = LockGameFiles(gameFile->Directory, err);
+    if (!lock)
+        return std::nullopt;
+    return lock;
+}
+
 constexpr char AddNowHint[] = "\"quillmere-words add --now FILE\" puts new words where levels are dealt from";
 
 // Raises FileOpenError. Returns nothing when the file is not a word list, and says so on err.
@@ -108,8 +123,8 @@ std::optional<std::string> ReadBytes(const std::string& fileName, std::ostream& 
 {
     try {
         return LoadFileBytes(fileName);
-    } catch (const FileOpenError&) {
-        err << "quillmere-words: cannot read " << Quoted(fileName) << ": it does not exist or cannot be read.\n";
+    } catch (const FileOpenError& error) {
+        err << "quillmere-words: cannot read " << Quoted(fileName) << ": " << error.Reason() << ".\n";
         return std::nullopt;
     }
 }
@@ -142,7 +157,7 @@ int ImportInto(const ImportRequest& request, std::string entryLines, std::size_t
     }
 
     const std::size_t total = kept + added;
-    if (IsNamed(request.List, WorkingList) && total < static_cast<std::size_t>(LeastWorkingEntries)) {
+    if (IsGameList(request.List, WorkingList) && total < static_cast<std::size_t>(LeastWorkingEntries)) {
         err << Quoted(request.List) << " is the game's working list, which needs at least " << LeastWorkingEntries
             << " entries to deal a level; it would hold " << total
             << ". Nothing written. Import them into the new words " << Quoted(NewWordsList) << ", or add more.\n";
@@ -155,10 +170,10 @@ int ImportInto(const ImportRequest& request, std::string entryLines, std::size_t
     if (request.Append)
         out << ", " << added << " of them added";
     out << ".\n";
-    if (total < static_cast<std::size_t>(LeastWorkingEntries) && !IsNamed(request.List, NewWordsList))
+    if (total < static_cast<std::size_t>(LeastWorkingEntries) && !IsGameList(request.List, NewWordsList))
         out << "That is enough for the new words " << Quoted(NewWordsList) << "; a working list needs at least "
             << LeastWorkingEntries << ".\n";
-    if (IsNamed(request.List, WorkingList))
+    if (IsGameList(request.List, WorkingList))
         err << "warning: " << Quoted(request.List) << ": " << NeverDealtEntries(total) << " ("
             << EntriesText(NeverDealtCount(total)) << ") "
             << OneOrMany(NeverDealtCount(total), "is", "are")
@@ -241,12 +256,9 @@ void ReportWideTexts(const WordListContents& contents, std::ostream& out)
 
 int ImportPack(const ImportRequest& request, std::ostream& out, std::ostream& err)
 {
-    std::unique_ptr<TFolderLock> lock;
-    if (IsNamed(request.List, WorkingList) || IsNamed(request.List, NewWordsList)) {
-        lock = LockGameFiles(std::filesystem::path(request.List).parent_path().string(), err);
-        if (!lock)
-            return ExitFailed;
-    }
+    const auto lock = LockGameFileOf(request.List, err);
+    if (!lock)
+        return ExitFailed;
     auto bytes = ReadBytes(request.Pack, err);
     if (!bytes)
         return ExitFileError;
@@ -373,8 +385,12 @@ int ExportList(const ExportRequest& request, std::ostream& out, std::ostream& er
         for (const std::string& fault : AppendingFaults(*contents))
             err << "warning: " << Quoted(request.List) << ": " << fault << "; the entries are written all the same.\n";
         const std::string text = WritePackText(contents->Entries, request.Text);
-        if (request.Output)
+        if (request.Output) {
+            const auto lock = LockGameFileOf(*request.Output, err);
+            if (!lock)
+                return ExitFailed;
             SaveFileBytes(*request.Output, text);
+        }
         else
             out << text;
         return ExitPassed;
@@ -407,7 +423,7 @@ int CheckList(const std::string& list, std::ostream& out, std::ostream& err)
     const bool enough = entries >= static_cast<std::size_t>(LeastWorkingEntries);
     details << "entries:          " << entries << (enough ? ", enough" : ", too few")
             << " for a working list (it needs " << LeastWorkingEntries << ")\n";
-    const bool workingList = IsNamed(list, WorkingList);
+    const bool workingList = IsGameList(list, WorkingList);
     if (!enough && workingList)
         faults.push_back("it is the working list, and the game deals a level only from "
                          + std::to_string(LeastWorkingEntries) + " entries or more");

@@ -15,8 +15,9 @@ namespace {
 constexpr char ExitStatusHelp[] = R"(Exit status:
   0  done; for check, the file passes
   1  check: the file fails; export: the file is no word list; import, add: refused,
-     nothing written, also while the game runs in the folder; say: a word the game
-     cannot show; trouble --now: no trouble word, or the game runs in the folder
+     nothing written, also while the game runs in the folder, as for export into
+     one of the game's word lists; say: a word the game cannot show; trouble --now:
+     no trouble word, or the game runs in the folder
   2  the command line is wrong
   3  a file, or the standard output, cannot be read or written, or the speech engine
      cannot be loaded, or the history cannot be read
@@ -25,6 +26,8 @@ constexpr char ExitStatusHelp[] = R"(Exit status:
 constexpr char ToolHelp[] = R"(Usage: quillmere-words COMMAND [OPTIONS]
 
 Brings words of your own into Quillmere's word list files and takes them back out.
+Only regular files are read, each of at most 256 MiB; a directory, a device or a pipe
+is refused.
 
 Commands:
   add FILE             add the words of FILE to the game's own word lists
@@ -67,8 +70,9 @@ the game cannot draw, a line with too few fields, and a line with text in a colu
 that is not read (unless a header or a column option says which columns to read), is
 reported with its line and nothing is written. Positions count characters from 1.
 
-Into the game's own "Quillmere w50.txt" or "Quillmere new.txt", import refuses and
-writes nothing while the game runs in that directory.
+Into the game's own "Quillmere w50.txt" or "Quillmere new.txt", by that name or
+through a symbolic link, import refuses and writes nothing while the game runs in
+that directory.
 
 Options:
   -o, --output LIST       the word list file to write (required)
@@ -118,6 +122,8 @@ Writes the entries of the word list LIST as UTF-8 text, one entry a line: the wo
 a tab and the meaning. A field holding a tab or a quote is quoted, and the text then
 starts with the line "#separator:tab". Importing that text gives the same entries again.
 A file of fewer than 4 lines is no word list: nothing is written, and the status is 1.
+Into one of the game's own word lists, by its name or through a symbolic link, export
+refuses and writes nothing while the game runs in that directory.
 
 Options:
   -o, --output FILE       write to FILE instead of the standard output
@@ -131,11 +137,12 @@ Options:
 constexpr char CheckHelp[] = R"(Usage: quillmere-words check LIST
 
 Tells whether the game takes the word list LIST: its check line test and its notice
-line test, how many entries it holds and whether that is enough for a working list
-(49), how many entries are near retirement, every seen-count that is not a number,
-and every word or meaning too wide for a button. A working list is recognised by its
-name "Quillmere w50.txt"; for it, check also names the entries that no level is ever
-dealt from (46 to 48, and 50 on). The list passes exactly when the game takes it.
+line test, the line of any NUL byte (a damaged list, which the game will not play),
+how many entries it holds and whether that is enough for a working list (49), how
+many entries are near retirement, every seen-count that is not a number, and every
+word or meaning too wide for a button. A working list is the file "Quillmere w50.txt"
+of its directory, named so or reached through a symbolic link; for it, check also
+names the entries that no level is ever dealt from (46 to 48, and 50 on). The list passes exactly when the game takes it.
 
 Options:
   -h, --help              show this help

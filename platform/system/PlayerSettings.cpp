@@ -1,0 +1,6 @@
+#include "platform/system/PlayerSettings.h"
+
+QSettings PlayerSettings()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, "quillmere", "quillmere");
+}
