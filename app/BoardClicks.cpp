@@ -3,6 +3,7 @@
 #include "app/PairTable.h"
 #include "app/Unit1.h"
 
+#include "platform/accessibility/Accessible.h"
 #include "platform/components/Panel.h"
 #include "platform/system/RunTime.h"
 #include "speech/Speech.h"
@@ -94,14 +95,17 @@ void TForm1::SpeakSlot(int slot)
 
 void TForm1::CheckMatch()
 {
-    if (InLeftColumn(Picks[0]) == InLeftColumn(Picks[1]))
-        return;
+    const bool acrossColumns = InLeftColumn(Picks[0]) != InLeftColumn(Picks[1]);
     const std::int32_t left = std::min(Picks[0], Picks[1]);
     const std::int32_t right = std::max(Picks[0], Picks[1]) - SlotsPerColumn;
-    const bool paired = PicksPair(PairsOf(Words), StandingOf(Present), left, right);
-    RecordPair(paired);
-    if (!paired)
+    const bool paired = acrossColumns && PicksPair(PairsOf(Words), StandingOf(Present), left, right);
+    if (acrossColumns)
+        RecordPair(paired);
+    if (!paired) {
+        Announce("No pair");
         return;
+    }
+    Announce("A pair, " + IntToStr(PairReward) + " points");
     Score = AddWrapping(Score, PairReward);
     ScoreView->SetCaption(IntToStr(Score));
     PairMatched = true;

@@ -2,6 +2,7 @@
 #include "app/UntimedPlay.h"
 #include "app/Unit1.h"
 
+#include "platform/accessibility/Accessible.h"
 #include "platform/components/Panel.h"
 #include "platform/components/ProgressBar.h"
 #include "platform/components/TrackBar.h"
@@ -56,6 +57,10 @@ void TForm1::StartLevel()
     ResetPresent();
     ShowAllWords();
     PickCount = 0;
+    if (Level == 1)
+        Announce("Level 1");
+    else
+        Announce("Level cleared. Level " + IntToStr(Level) + ", bonus " + IntToStr(LevelBonus));
 }
 
 // No level is played over a board that was not dealt. A game whose first level could not be

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake make ninja-build pkg-config dpkg-dev file
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev
   libcanberra-dev sound-theme-freedesktop
   libespeak-ng-dev libespeak-ng1 espeak-ng-data
   libsqlite3-dev
@@ -16,7 +16,7 @@ test_packages=(
   libgtest-dev libgmock-dev
   clang libclang-rt-14-dev
   xvfb xauth x11-utils x11-xkb-utils xdotool imagemagick openbox
-  at-spi2-core dbus-daemon dbus-bin
+  at-spi2-core dbus-daemon dbus-bin orca
   desktop-file-utils appstream man-db lintian
 )
 

@@ -9,6 +9,7 @@
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QWindow>
 
 namespace {
@@ -185,7 +186,11 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? QString::fromStdString(Face()->Name()) : QString();
+        if (t == QAccessible::Name)
+            return QString::fromStdString(Face()->Name());
+        if (t == QAccessible::Description)
+            return QString::fromStdString(Face()->Remark());
+        return {};
     }
     QRect rect() const override
     {
@@ -225,8 +230,67 @@ private:
     TImage* Picture() const { return Button()->Picture(); }
 };
 
+// A game event said apart from the focus is a notice in a status bar: a screen reader speaks a
+// notice as it appears, and leaves out its role when it stands in a status bar.
+class StatusBarAccessible : public QAccessibleObject {
+public:
+    explicit StatusBarAccessible(QObject* bar)
+        : QAccessibleObject(bar)
+    {
+    }
+
+    QAccessibleInterface* parent() const override
+    {
+        QWidget* window = QApplication::activeWindow();
+        return window == nullptr ? nullptr : QAccessible::queryAccessibleInterface(window);
+    }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(object()->parent()) : nullptr;
+    }
+    int childCount() const override { return 1; }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child != nullptr && child->object() == object()->parent() ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text) const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::StatusBar; }
+    QAccessible::State state() const override { return {}; }
+};
+
+class NotificationAccessible : public QAccessibleObject {
+public:
+    explicit NotificationAccessible(TEventNotice* notice)
+        : QAccessibleObject(notice)
+    {
+    }
+
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(Notice()->StatusBar());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? QString::fromStdString(Notice()->Said()) : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    TEventNotice* Notice() const { return static_cast<TEventNotice*>(object()); }
+};
+
 QAccessibleInterface* GameInterfaces(const QString& className, QObject* object)
 {
+    if (className == QLatin1String("TEventNotice"))
+        return new NotificationAccessible(static_cast<TEventNotice*>(object));
+    if (className == QLatin1String("TEventStatusBar"))
+        return new StatusBarAccessible(static_cast<TEventStatusBar*>(object));
     if (className == QLatin1String("TPictureButtonFace"))
         return new PictureButtonAccessible(static_cast<TPictureButtonFace*>(object));
     if (className == QLatin1String("TImage"))

@@ -1,5 +1,9 @@
 #include "platform/components/Announcement.h"
 
+#include "platform/components/Application.h"
+
+#include <QCoreApplication>
+
 #include <utility>
 
 namespace {
@@ -8,6 +12,59 @@ std::function<void(QAccessibleEvent*)>& AnnouncementHandler()
     static std::function<void(QAccessibleEvent*)> handler;
     return handler;
 }
+
+std::string& Pending()
+{
+    static std::string pending;
+    return pending;
+}
+
+// Deferred once more, so that whatever the handlers left to present as the focus goes first and
+// takes the words along.
+void SayPending()
+{
+    Application->WhenHandlersReturn([] {
+        if (!Pending().empty())
+            TEventNotice::The().Show(TakeAnnouncement());
+    });
+}
+}
+
+TEventNotice& TEventNotice::The()
+{
+    if (existing_ == nullptr)
+        existing_ = new TEventNotice(QCoreApplication::instance());
+    return *existing_;
+}
+
+TEventNotice::TEventNotice(QObject* parent)
+    : QObject(parent)
+    , statusBar_(new TEventStatusBar(this))
+{
+}
+
+TEventNotice::~TEventNotice()
+{
+    existing_ = nullptr;
+}
+
+void TEventNotice::Show(std::string said)
+{
+    said_ = std::move(said);
+    Announce(this, QAccessible::ObjectShow);
+}
+
+void Announce(const std::string& text)
+{
+    const bool first = Pending().empty();
+    Pending() += (first ? "" : ". ") + text;
+    if (first)
+        Application->WhenHandlersReturn(SayPending);
+}
+
+std::string TakeAnnouncement()
+{
+    return std::exchange(Pending(), {});
 }
 
 void Announce(QObject* object, QAccessible::Event change)

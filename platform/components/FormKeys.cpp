@@ -3,33 +3,47 @@
 #include "platform/components/Application.h"
 #include "platform/components/Button.h"
 #include "platform/components/Form.h"
+#include "platform/components/KeyState.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
 
 #include <map>
-#include <utility>
 
 namespace {
-// The keys that key handlers took, each with the window that took it. A key's release goes to that
+// A key that a key handler took, with the window that took it. A key's release goes to that
 // window even when another one has become active meanwhile (the Scores window that a time-out
 // opens while the key is held), as a mouse button's release goes to the control it was pressed on.
-std::map<TKey, QPointer<TForm>>& KeysTaken()
+struct TakenKey {
+    QPointer<TForm> Owner;
+    // The key repeats: a release came while it was still down, and a press follows.
+    bool RepeatDue = false;
+};
+
+std::map<TKey, TakenKey>& KeysTaken()
 {
-    static std::map<TKey, QPointer<TForm>> taken;
+    static std::map<TKey, TakenKey> taken;
     return taken;
 }
 
+// The key's release will not come, or not to its window: the window is told, so that nothing
+// stays drawn pressed, and a later release of the key is not taken for this press.
+void LetGo(std::map<TKey, TakenKey>::iterator key)
+{
+    const QPointer<TForm> owner = key->second.Owner;
+    const TKey lost = key->first;
+    KeysTaken().erase(key);
+    if (TForm* form = owner)
+        Application->Guard([form, lost] { form->FormKeyLost(lost); });
+}
+
 // Once the program has lost the keyboard, the releases of the keys held down go to another
-// program: each window that took one is told, so that nothing stays drawn pressed and a later
-// release of the same key is not taken for this one.
+// program.
 void LoseTakenKeys()
 {
-    for (const auto& [key, owner] : std::exchange(KeysTaken(), {})) {
-        if (TForm* form = owner)
-            Application->Guard([form, lost = key] { form->FormKeyLost(lost); });
-    }
+    while (!KeysTaken().empty())
+        LetGo(KeysTaken().begin());
 }
 
 // Sees a key event before the control with the focus does, as a window's key preview.
@@ -70,28 +84,40 @@ bool TForm::DeliverKey(QKeyEvent* event)
     const auto taken = KeysTaken().find(key);
     if (event->isAutoRepeat())
         return taken != KeysTaken().end();
-    TKey handled = key;
     const TShiftState shift = ToShiftState(event->modifiers());
     if (event->type() == QEvent::KeyRelease) {
         if (taken == KeysTaken().end())
             return false;
-        const QPointer<TForm> owner = taken->second;
+        // X sends a held key's repeats as a release and a press, and Qt marks only those whose
+        // press it has already read. A release while the key is still down is a repeat's.
+        if (KeyIsDown(event->nativeScanCode())) {
+            taken->second.RepeatDue = true;
+            return true;
+        }
+        const QPointer<TForm> owner = taken->second.Owner;
         KeysTaken().erase(taken);
+        TKey released = key;
         if (owner)
-            Application->Guard([&] { owner->FormKeyUp(handled, shift); });
+            Application->Guard([&] { owner->FormKeyUp(released, shift); });
         return true;
     }
+    if (taken != KeysTaken().end() && taken->second.RepeatDue) {
+        taken->second.RepeatDue = false;
+        return true;
+    }
+    TKey handled = key;
     Application->Guard([&] {
         FormKeyDown(handled, shift);
         if (handled != keyNone && PressDialogButton(handled, shift))
             handled = keyNone;
     });
     if (handled != keyNone) {
-        // An earlier press whose release never came is forgotten: this release is the control's.
-        KeysTaken().erase(key);
+        // An earlier press whose release never came is let go of: this release is the control's.
+        if (const auto earlier = KeysTaken().find(key); earlier != KeysTaken().end())
+            LetGo(earlier);
         return false;
     }
-    KeysTaken()[key] = this;
+    KeysTaken()[key] = {this};
     return true;
 }
 

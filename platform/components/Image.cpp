@@ -76,7 +76,14 @@ void TImage::SetFocusedButton(TPictureButton* button)
     focused_ = button;
     update();
     if (focused_ != nullptr && HoldsTheKeyboard())
-        Announce(focused_->Face(), QAccessible::Focus);
+        PresentFocus();
+}
+
+void TImage::PresentFocus()
+{
+    // What the game has still to say goes with the focus: said apart, it would cut the name short.
+    focused_->Face()->MarkPresented(TakeAnnouncement());
+    Announce(focused_->Face(), QAccessible::Focus);
 }
 
 void TImage::SetFocus()
@@ -100,11 +107,13 @@ void TImage::PresentFocusAgain()
         picture->presentingFocusAgain_ = false;
         if (picture->focused_ == nullptr)
             return;
-        // The board holds a face with the new name either way; only one under the keyboard is
-        // presented as taking the focus, where a screen reader is reading.
-        picture->focused_->NewFace();
-        if (picture->HoldsTheKeyboard())
-            Announce(picture->focused_->Face(), QAccessible::Focus);
+        // Only a button under the keyboard is presented as taking the focus, where a screen reader
+        // is reading; a face it already presents would be ignored, so the button takes a new one.
+        if (!picture->HoldsTheKeyboard())
+            return;
+        if (picture->focused_->Face()->Presented())
+            picture->focused_->NewFace();
+        picture->PresentFocus();
     });
 }
 

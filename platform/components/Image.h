@@ -56,6 +56,8 @@ protected:
 private:
     void DecodePicture() const;
     bool HoldsTheKeyboard() const;
+    // Tells a screen reader that the button under the ring took the focus.
+    void PresentFocus();
 
     mutable QImage picture_;
     // The picture still to be decoded; empty once it is.

@@ -6,6 +6,8 @@
 
 #include <QAccessible>
 
+#include <utility>
+
 TPictureButtonFace::TPictureButtonFace(TPictureButton* button)
     : QObject(button)
 {
@@ -24,6 +26,12 @@ bool TPictureButtonFace::Current() const
 std::string TPictureButtonFace::Name() const
 {
     return lastName_ ? *lastName_ : Button()->Name();
+}
+
+void TPictureButtonFace::MarkPresented(std::string remark)
+{
+    presented_ = true;
+    remark_ = std::move(remark);
 }
 
 void TPictureButtonFace::Retire()
@@ -49,15 +57,20 @@ void TPictureButton::SetName(const std::string& utf8)
 {
     if (utf8 == name_)
         return;
-    const bool underRing = Picture()->FocusedButton() == this;
-    // The face a screen reader presents under the ring keeps the name it was presented with.
-    if (underRing)
+    if (Picture()->FocusedButton() != this) {
+        name_ = utf8;
+        Announce(Face(), QAccessible::NameChanged);
+        return;
+    }
+    // The face a screen reader presented under the ring keeps the name it was presented with, and
+    // the new name goes on a new face; one not yet presented simply takes the new name.
+    const bool renew = Face()->Presented();
+    if (renew)
         Face()->Retire();
     name_ = utf8;
-    if (underRing)
-        Picture()->PresentFocusAgain();
-    else
-        Announce(Face(), QAccessible::NameChanged);
+    if (renew)
+        NewFace();
+    Picture()->PresentFocusAgain();
 }
 
 void TPictureButton::Press()

@@ -24,9 +24,18 @@ public:
     std::string Name() const;
     // From now on the face keeps the name the button has.
     void Retire();
+    // Whether a screen reader was told that this face took the focus: it then presents the face as
+    // it was, and a new name needs a new face.
+    bool Presented() const { return presented_; }
+    // Marks the face presented, with what the game says about it then ("a pair"), which a screen
+    // reader speaks after its name.
+    void MarkPresented(std::string remark);
+    const std::string& Remark() const { return remark_; }
 
 private:
     std::optional<std::string> lastName_;
+    bool presented_ = false;
+    std::string remark_;
 };
 
 // A button painted on a picture. It is no control of its own, but a screen reader sees it as a
@@ -42,7 +51,8 @@ public:
     const TRect& Rect() const { return rect_; }
 
     // A change of name is announced to a screen reader; a button under the focus ring is
-    // presented afresh, since a screen reader speaks what the focus lands on, not a new name.
+    // presented afresh, since a screen reader speaks what the focus lands on, not a new name. The
+    // button's current face carries the new name at once, wherever the ring goes next.
     void SetName(const std::string& utf8);
     const std::string& Name() const { return name_; }
 

@@ -106,6 +106,9 @@ protected:
     // have returned.
     const std::vector<Announcement>& Heard()
     {
+        // A game event's words wait one more turn of the event loop, for the focus presented in
+        // the same turn to take them along.
+        QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         return heard;
     }
@@ -347,6 +350,64 @@ TEST_F(Accessibility, BoardButtonsFollowTheLevel)
     EXPECT_EQ(BoardNames(), Expected(all));
 }
 
+// Whatever the player does, every board button's name says what its face shows: the word drawn
+// on it, or where a hidden or cleared button stands. Each script is played by keys in the active
+// window, the names checked after every step: N, H and the arrows (<, >, ^, v) as keys, Space
+// picks under the ring, P clicks the partner of the button under the ring, "." lets the display
+// time run out, C clears the rest of the level, and E runs the time out and closes the Scores
+// window.
+TEST_F(Accessibility, BoardNamesNeverFallBehindTheFaces)
+{
+    const char* const scripts[] = {
+        "N>vvN",
+        "NH>vv .v N",
+        "NHv P.v  .E N>v",
+        "NH>  E vN",
+        "NHv P C^ v",
+        "N^vHv> ..PvN<<",
+    };
+    const auto expected = [this](int slot) {
+        const std::string face = FaceOf(slot);
+        if (face == "revealed")
+            return WithoutStressMarks(WordOn(slot));
+        const std::string place = (slot < 8 ? ", left " : ", right ") + std::to_string(slot % 8 + 1);
+        return (face == "hidden" ? "hidden" : face == "blank" ? "cleared" : "a " + face + " face") + place;
+    };
+    ShowActive(game);
+    for (const char* script : scripts) {
+        const std::string played(script);
+        for (std::size_t step = 0; step < played.size(); ++step) {
+            SCOPED_TRACE("\"" + played.substr(0, step + 1) + "\"");
+            switch (played[step]) {
+            case 'N': QTest::keyClick(game, Qt::Key_N); break;
+            case 'H': QTest::keyClick(game, Qt::Key_H); break;
+            case '<': QTest::keyClick(game, Qt::Key_Left); break;
+            case '>': QTest::keyClick(game, Qt::Key_Right); break;
+            case '^': QTest::keyClick(game, Qt::Key_Up); break;
+            case 'v': QTest::keyClick(game, Qt::Key_Down); break;
+            case ' ': QTest::keyClick(game, Qt::Key_Space); break;
+            case 'P': ClickSlot(PartnerOf(game->FocusSlot)); break;
+            case '.': Tick(DisplayTicks()); break;
+            case 'C': ClearTheRestOfTheLevel(); break;
+            case 'E':
+                LastTimeStepNext();
+                Tick();
+                ASSERT_TRUE(GameOver->Visible());
+                GameOver->Button1->click();
+                ShowActive(game);
+                break;
+            }
+            QCoreApplication::processEvents();
+            const std::vector<std::string> names = BoardNames();
+            for (int slot = 0; slot < 16; ++slot)
+                EXPECT_EQ(names[static_cast<std::size_t>(slot)], expected(slot)) << "slot " << slot;
+            if (QAccessibleInterface* focused = Of(game->Butts)->focusChild()) {
+                EXPECT_EQ(focused->text(QAccessible::Name).toStdString(), expected(game->FocusSlot));
+            }
+        }
+    }
+}
+
 // A screen reader's press on a board button picks it as a click in its middle does, and the
 // focus ring moving onto a button is announced as that button taking the focus.
 TEST_F(Accessibility, BoardButtonsPressAndTakeTheRing)
@@ -417,7 +478,15 @@ TEST_F(Accessibility, RevealUnderTheRingIsPresentedAsAFocusChange)
     const std::string word = WithoutStressMarks(WordOn(1));
     TPictureButtonFace* after = game->SlotButtons[1]->Face();
     ASSERT_NE(after, before);
-    const std::vector<Announcement> presented(heard.end() - 2, heard.end());
+    std::vector<Announcement> presented;
+    std::copy_if(heard.begin(), heard.end(), std::back_inserter(presented), [](const Announcement& a) {
+        // A destroyed face is gone by now.
+        if (a.Type == QAccessible::ObjectDestroyed)
+            return false;
+        const auto* face = qobject_cast<const TPictureButtonFace*>(a.Object);
+        return face != nullptr && face->Button() == Form1->SlotButtons[1];
+    });
+    EXPECT_EQ(heard.back().Type, QAccessible::Focus);
     EXPECT_EQ(presented,
         (std::vector<Announcement> {{QAccessible::ObjectCreated, after, word}, {QAccessible::Focus, after, word}}));
     EXPECT_EQ(before->Name(), "hidden, left 2") << "the face the screen reader presented keeps its name";
@@ -436,6 +505,53 @@ TEST_F(Accessibility, RevealUnderTheRingIsPresentedAsAFocusChange)
     EXPECT_EQ(heard.back(), (Announcement {QAccessible::Focus, game->SlotButtons[1]->Face(), "hidden, left 2"}))
         << "the word hiding again is presented too";
     EXPECT_EQ(after->Name(), word);
+}
+
+// The words that announce a game event, each time a notification appeared in the status bar.
+std::vector<std::string> Notifications(const std::vector<Announcement>& heard)
+{
+    std::vector<std::string> said;
+    for (const Announcement& a : heard) {
+        if (a.Type != QAccessible::ObjectShow)
+            continue;
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(a.Object);
+        if (i != nullptr && i->role() == QAccessible::Notification && i->parent() != nullptr
+            && i->parent()->role() == QAccessible::StatusBar)
+            said.push_back(a.Name);
+    }
+    return said;
+}
+
+// A game event is said once the handlers have returned, all its words in one notification, since
+// each thing a screen reader is told cuts short what it was saying; with the board's ring presented
+// in the same event, the words go with it, after the button's name.
+TEST_F(Accessibility, GameEventsAreSaidInOnePiece)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayWithTheRingOnTheSecondButton());
+    Heard();
+    heard.clear();
+    Announce("One");
+    Announce("two");
+    EXPECT_TRUE(Notifications(heard).empty()) << "nothing is said while the handler runs";
+    EXPECT_EQ(Notifications(Heard()), (std::vector<std::string> {"One. two"}));
+    EXPECT_EQ(Of(game->SlotButtons[1]->Face())->text(QAccessible::Description), "");
+
+    heard.clear();
+    QTest::keyClick(game, Qt::Key_Space);
+    const int other = PartnerOf(1) == 8 ? 9 : 8;
+    game->PlaceFocusRing(other);
+    QTest::keyClick(game, Qt::Key_Space);
+    EXPECT_TRUE(Notifications(Heard()).empty());
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back().Type, QAccessible::Focus);
+    EXPECT_EQ(heard.back().Object, game->SlotButtons[static_cast<std::size_t>(other)]->Face());
+    EXPECT_EQ(Of(heard.back().Object)->text(QAccessible::Description), "No pair");
+
+    heard.clear();
+    Tick(DisplayTicks());
+    Heard();
+    EXPECT_EQ(Of(game->SlotButtons[static_cast<std::size_t>(other)]->Face())->text(QAccessible::Description), "")
+        << "the remark goes with the word";
 }
 
 // A word's name is as a speech engine reads it best, without stress marks, and nothing else

@@ -1,6 +1,7 @@
 #include "GameDriver.h"
 #include "platform/components/Button.h"
 #include "platform/components/Image.h"
+#include "platform/components/KeyState.h"
 #include "platform/components/Memo.h"
 #include "platform/components/Panel.h"
 #include "platform/components/PictureButton.h"
@@ -10,6 +11,7 @@
 
 #include <QTest>
 
+#include <functional>
 #include <map>
 #include <ostream>
 #include <string>
@@ -185,6 +187,45 @@ TEST_F(Keyboard, HeldKeyRunsItsCommandOnce)
     EXPECT_EQ(game->HideAllButtons->BevelOuter(), TBevelCut::bvRaised);
 }
 
+// X sends a held key's repeats as a release and a press each, and Qt marks only some of them as
+// repeats. Unmarked ones run nothing while the window system says the key is still down: N deals
+// once, at the real release, and Space picks once, at the first press.
+TEST_F(Keyboard, UnmarkedRepeatsOfAHeldKeyRunNothing)
+{
+    StartGame();
+    BeginPlay();
+    QTest::keyClick(game, Qt::Key_Down);
+    int deals = 0;
+    const TMouseEvent deal = game->New->OnMouseUp;
+    game->New->OnMouseUp = [&](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+        ++deals;
+        deal(s, b, sh, x, y);
+    };
+    const struct {
+        KeyCase Key;
+        std::function<int()> Runs;
+    } held[] = {
+        {{"Space", Qt::Key_Space, Qt::NoModifier, "", 65}, [this] { return game->PickCount; }},
+        {{"N", Qt::Key_N, Qt::NoModifier, "New", 57}, [&deals] { return deals; }},
+    };
+    for (const auto& [key, runs] : held) {
+        SCOPED_TRACE(key.Name);
+        bool down = true;
+        SetKeyStateProbe([&](quint32 code) { return down && code == key.ScanCode; });
+        SendKey(game, QEvent::KeyPress, key);
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            SendKey(game, QEvent::KeyRelease, key);
+            SendKey(game, QEvent::KeyPress, key);
+        }
+        down = false;
+        SendKey(game, QEvent::KeyRelease, key);
+        SetKeyStateProbe({});
+        EXPECT_EQ(runs(), 1);
+        EXPECT_EQ(game->New->BevelOuter(), TBevelCut::bvRaised);
+    }
+    EXPECT_EQ(game->Level, 1);
+}
+
 // A command key held down while a time-out opens the Scores window comes up in that window. Its
 // release still belongs to the panel of its press, as a mouse button's does: the panel comes back
 // up and its command runs.
@@ -221,6 +262,7 @@ TEST_F(Keyboard, KeyTypedElsewhereForgetsAnUnreleasedPress)
 
     QTest::keyClick(HelpView->Memo3, Qt::Key_N);
     EXPECT_TRUE(game->Hidden) << "an n typed in Help started a new game";
+    EXPECT_EQ(game->New->BevelOuter(), TBevelCut::bvRaised) << "New Game stays drawn pressed";
 }
 
 // When the program loses the keyboard with command keys down, their panels come back up and

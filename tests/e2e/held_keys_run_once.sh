@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Starts the real program under Xvfb with a window manager and holds each toolbar key down for two
+# seconds, long enough for the X server to repeat it some thirty times: each runs its command once.
+# N deals one level (the seen-counts of the working list rise by eight, one for each word dealt), V
+# turns speech on once, and the other keys rewrite no word file.
+set -euo pipefail
+program=$1
+source "$(dirname "$0")/common.sh"
+trap 'kill "${pid:-}" "${window_manager:-}" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work" "${window_manager_home:-}"' EXIT
+start_window_manager
+"$program" &
+pid=$!
+wait_for_main_window "$pid"
+main=$(main_window_id)
+
+# The sum of the working list's seen-counts: from its fourth line on, each entry is a word, its
+# meaning and its count.
+seen_counts() { awk 'NR >= 4 && (NR - 4) % 3 == 2 && /^[0-9]+\r?$/ { sum += $0 } END { print sum + 0 }' "Quillmere w50.txt"; }
+word_files() { cksum "Quillmere w50.txt" "Quillmere new.txt"; }
+hold() { # the key, as xdotool names it
+  xdotool windowactivate --sync "$main"
+  xdotool keydown "$1"
+  sleep 2
+  xdotool keyup "$1"
+  # The game has read the release once it answers the window system again.
+  sleep 0.5
+  xdotool windowactivate --sync "$main"
+}
+close_side_windows() {
+  for title in "Quillmere - Scores" "Quillmere - Help" "Quillmere - Alphabit Info"; do
+    if xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; then
+      xdotool windowactivate --sync "$(xdotool search --onlyvisible --name "^$title\$" | head -n 1)"
+      xdotool key Escape
+      sleep 0.3
+    fi
+  done
+}
+
+before=$(seen_counts)
+hold n
+after=$(seen_counts)
+[ $((after - before)) -eq 8 ] || { echo "holding N dealt $(((after - before) / 8)) levels, not one"; exit 1; }
+
+hold v
+grep -qx 'Speech=true' "$XDG_CONFIG_HOME/quillmere/quillmere.conf" \
+  || { echo "holding V did not leave speech turned on once:"; cat "$XDG_CONFIG_HOME/quillmere/quillmere.conf"; exit 1; }
+
+files=$(word_files)
+for key in h p c s a F1 space Return; do
+  hold "$key"
+  close_side_windows
+  [ "$(word_files)" = "$files" ] || { echo "holding $key rewrote the word files"; exit 1; }
+  kill -0 "$pid" || { echo "holding $key ended the game"; exit 1; }
+done
+echo "every toolbar key held for two seconds ran its command once"
