@@ -9,6 +9,7 @@
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
+#include "windows/ProgressWindow.h"
 
 #include <algorithm>
 
@@ -69,6 +70,11 @@ void TForm1::ToggleSpeech()
 {
     SetSpeechOn(!SpeechOn());
     DescribeSpeech();
+}
+
+void TForm1::ShowProgress()
+{
+    ProgressWindow->Show();
 }
 
 void TForm1::DescribeSpeech()

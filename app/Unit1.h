@@ -114,6 +114,9 @@ public:
     void SpeakSlot(int slot);
     // The V key: turns speech on or off, and tells a screen reader which it now is.
     void ToggleSpeech();
+    // The G key, and the Scores window's Progress button: the Progress window, which holds the
+    // game paused while it is open.
+    void ShowProgress();
     void DescribeSpeech();
     // The T key: the next New Game is played untimed, or timed again.
     void ToggleUntimed();

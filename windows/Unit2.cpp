@@ -55,6 +55,11 @@ TGameOver::TGameOver()
     Button1->Default = true;
     Button1->Cancel = true;
 
+    // In the room between the announcement and Ok.
+    Progress = Place(new TButton(this, "Progress"), "Progress", 92, 180, 133, 30);
+    SetFont(Progress, "Arial", 16);
+    Progress->OnClick = [this] { ProgressClick(Progress); };
+
     Panel1 = Place(new TPanel(this), "Panel1", 310, 22, 251, 287);
     Panel1->SetColor(clBlack);
     Panel1->SetBevelOuter(TBevelCut::bvLowered);
@@ -110,4 +115,9 @@ void TGameOver::FormDeactivate()
 void TGameOver::Button1Click(TObject*)
 {
     Hide();
+}
+
+void TGameOver::ProgressClick(TObject*)
+{
+    Form1->ShowProgress();
 }

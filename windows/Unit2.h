@@ -18,6 +18,7 @@ public:
     TLabel* HighScore;
     TLabel* Label4;
     TButton* Button1;
+    TButton* Progress;
     TPanel* Panel1;
     TMemo* ScoreView;
 
@@ -25,6 +26,7 @@ public:
     void FormHide() override;
     void FormDeactivate() override;
     void Button1Click(TObject* Sender);
+    void ProgressClick(TObject* Sender);
 };
 
 extern TGameOver* GameOver;
