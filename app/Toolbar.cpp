@@ -8,6 +8,7 @@
 #include "speech/Speech.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
+#include "windows/ReviewWindow.h"
 #include "windows/Unit4.h"
 #include "windows/ProgressWindow.h"
 
@@ -169,6 +170,12 @@ void TForm1::HideAllButtonsMouseUp(TObject*, TMouseButton, TShiftState, int, int
 {
     HideAllButtons->SetBevelOuter(TBevelCut::bvRaised);
     ScrambleLeft();
+}
+
+void TForm1::ShowReview()
+{
+    PauseGame();
+    Review->Show();
 }
 
 void TForm1::HelpMouseDown(TObject*, TMouseButton, TShiftState, int, int)

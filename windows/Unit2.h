@@ -18,6 +18,7 @@ public:
     TLabel* HighScore;
     TLabel* Label4;
     TButton* Button1;
+    TButton* ReviewButton;
     TButton* Progress;
     TPanel* Panel1;
     TMemo* ScoreView;
@@ -26,6 +27,7 @@ public:
     void FormHide() override;
     void FormDeactivate() override;
     void Button1Click(TObject* Sender);
+    void ReviewButtonClick(TObject* Sender);
     void ProgressClick(TObject* Sender);
 };
 
