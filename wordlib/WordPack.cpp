@@ -52,6 +52,17 @@ bool IsWordsAlone(const std::string& field)
     });
 }
 
+bool ReadsAsTitles(const std::string& word, const std::string& meaning)
+{
+    return IsColumnTitle(word) || (IsColumnTitle(meaning) && !HasCyrillic(word));
+}
+
+// Titles when the next record's word is Russian.
+bool MayReadAsTitles(const std::string& word, const std::string& meaning)
+{
+    return !HasCyrillic(word) && IsWordsAlone(word) && IsWordsAlone(meaning);
+}
+
 struct ChosenColumns {
     int Word = 0;
     int Meaning = 0;
@@ -213,17 +224,18 @@ WordPack ReadWordPack(std::string_view utf8, const PackColumns& columns,
         readRecord(record);
         held.reset();
     };
-    bool first = true;
+    // Header lines of a flashcard export say what the columns are; the text below them is records.
+    bool first = table.FirstLine == 1;
     ForEachPackRecord(table, [&](const PackRecord& record) {
         if (first) {
             first = false;
             const std::string word = textOf(record, chosen.Word);
             const std::string meaning = textOf(record, chosen.Meaning);
-            if (IsColumnTitle(word) || (IsColumnTitle(meaning) && !HasCyrillic(word))) {
+            if (ReadsAsTitles(word, meaning)) {
                 noteHeader(record.Line, word, meaning);
                 return;
             }
-            if (!HasCyrillic(word) && IsWordsAlone(word) && IsWordsAlone(meaning)) {
+            if (MayReadAsTitles(word, meaning)) {
                 held = HeldRecord {record.Line, {record.Fields.begin(), record.Fields.end()}};
                 return;
             }
@@ -273,6 +285,11 @@ std::string WritePackText(const std::vector<PackEntry>& entries, PackTextOptions
     if (options.Header)
         return "#separator:tab\n#html:false\n" + records;
     // Quoted fields may hold commas and semicolons in such a way that a reader guessing the
-    // separator would split at them instead of at the tabs.
-    return quoted ? "#separator:tab\n" + records : records;
+    // separator would split at them instead of at the tabs; and a first entry that reads as column
+    // titles is read as an entry only below a header line.
+    const bool titles = !entries.empty()
+                        && (ReadsAsTitles(DecodeGlyphs(entries[0].Glyphs.Word), DecodeGlyphs(entries[0].Glyphs.Meaning))
+                            || MayReadAsTitles(DecodeGlyphs(entries[0].Glyphs.Word),
+                                               DecodeGlyphs(entries[0].Glyphs.Meaning)));
+    return quoted || titles ? "#separator:tab\n" + records : records;
 }
