@@ -10,7 +10,9 @@ void ShowAsDesktopProgram(const std::string& applicationId)
 {
     QGuiApplication::setDesktopFileName(QString::fromStdString(applicationId));
     QIcon icon;
-    QDirIterator sizes(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+    // Every file there is one size of the icon; a name filter would bring the regular expression
+    // compiler into the start.
+    QDirIterator sizes(QStringLiteral(":/icons"), QDir::Files, QDirIterator::Subdirectories);
     while (sizes.hasNext())
         icon.addPixmap(QPixmap::fromImage(PngReader(sizes.next()).read()));
     QApplication::setWindowIcon(icon);
