@@ -2,6 +2,8 @@
 
 #include "app/Unit1.h"
 #include "platform/components/Application.h"
+#include "windows/ProgressWindow.h"
+#include "windows/ReviewWindow.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
@@ -19,4 +21,6 @@ void CreateGameForms()
     Application->CreateFormLater(Alpha);
     Application->CreateFormLater(NoWords);
     Application->CreateFormLater(WordFileDialog);
+    Application->CreateFormLater(Review);
+    Application->CreateFormLater(ProgressWindow);
 }

@@ -8,7 +8,9 @@
 #include "speech/Speech.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
+#include "windows/ReviewWindow.h"
 #include "windows/Unit4.h"
+#include "windows/ProgressWindow.h"
 
 #include <algorithm>
 
@@ -69,6 +71,11 @@ void TForm1::ToggleSpeech()
 {
     SetSpeechOn(!SpeechOn());
     DescribeSpeech();
+}
+
+void TForm1::ShowProgress()
+{
+    ProgressWindow->Show();
 }
 
 void TForm1::DescribeSpeech()
@@ -163,6 +170,12 @@ void TForm1::HideAllButtonsMouseUp(TObject*, TMouseButton, TShiftState, int, int
 {
     HideAllButtons->SetBevelOuter(TBevelCut::bvRaised);
     ScrambleLeft();
+}
+
+void TForm1::ShowReview()
+{
+    PauseGame();
+    Review->Show();
 }
 
 void TForm1::HelpMouseDown(TObject*, TMouseButton, TShiftState, int, int)

@@ -71,5 +71,8 @@ void TForm1::FinishMouseDown(TObject*, TMouseButton, TShiftState, int, int)
 void TForm1::FinishMouseUp(TObject*, TMouseButton, TShiftState, int, int)
 {
     Finish->SetBevelOuter(TBevelCut::bvRaised);
+    if (!Running || !Untimed)
+        return;
     FinishGame();
+    ShowReview();
 }
