@@ -87,9 +87,14 @@ constexpr char GameRunning[] = "Quillmere is running in this folder: close it fi
 // while a game runs there: the game rewrites its lists at every level and would undo the change.
 std::unique_ptr<TFolderLock> LockGameFiles(const std::string& directory, std::ostream& err)
 {
-    if (auto lock = TakeGameLock(directory))
+    std::string holder;
+    if (auto lock = TakeGameLock(directory, &holder))
         return lock;
-    err << GameRunning << "\n";
+    if (holder == WordToolName)
+        err << "Another " << WordToolName
+            << " is changing the game's files in this folder: run it again once that is done.\n";
+    else
+        err << GameRunning << "\n";
     return nullptr;
 }
 
