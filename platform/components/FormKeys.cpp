@@ -3,7 +3,7 @@
 #include "platform/components/Application.h"
 #include "platform/components/Button.h"
 #include "platform/components/Form.h"
-#include "platform/components/KeyState.h"
+#include "platform/components/KeyRepeat.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -12,26 +12,20 @@
 #include <map>
 
 namespace {
-// A key that a key handler took, with the window that took it. A key's release goes to that
+// The keys that key handlers took, each with the window that took it. A key's release goes to that
 // window even when another one has become active meanwhile (the Scores window that a time-out
 // opens while the key is held), as a mouse button's release goes to the control it was pressed on.
-struct TakenKey {
-    QPointer<TForm> Owner;
-    // The key repeats: a release came while it was still down, and a press follows.
-    bool RepeatDue = false;
-};
-
-std::map<TKey, TakenKey>& KeysTaken()
+std::map<TKey, QPointer<TForm>>& KeysTaken()
 {
-    static std::map<TKey, TakenKey> taken;
+    static std::map<TKey, QPointer<TForm>> taken;
     return taken;
 }
 
 // The key's release will not come, or not to its window: the window is told, so that nothing
 // stays drawn pressed, and a later release of the key is not taken for this press.
-void LetGo(std::map<TKey, TakenKey>::iterator key)
+void LetGo(std::map<TKey, QPointer<TForm>>::iterator key)
 {
-    const QPointer<TForm> owner = key->second.Owner;
+    const QPointer<TForm> owner = key->second;
     const TKey lost = key->first;
     KeysTaken().erase(key);
     if (TForm* form = owner)
@@ -67,6 +61,7 @@ void RouteKeysToForms()
 {
     static KeyRouter* router = nullptr;
     if (router == nullptr) {
+        AskForRepeatsWithoutReleases();
         router = new KeyRouter(qApp);
         qApp->installEventFilter(router);
         QObject::connect(qApp, &QGuiApplication::applicationStateChanged, router, [](Qt::ApplicationState state) {
@@ -82,43 +77,29 @@ bool TForm::DeliverKey(QKeyEvent* event)
     if (key == keyNone)
         return false;
     const auto taken = KeysTaken().find(key);
-    if (event->isAutoRepeat())
+    // The X server sends a held key's repeats as presses without releases (RouteKeysToForms asks
+    // it to), and Qt does not mark those: a press of a key that is still down is a repeat.
+    if (event->isAutoRepeat() || (event->type() == QEvent::KeyPress && taken != KeysTaken().end()))
         return taken != KeysTaken().end();
+    TKey handled = key;
     const TShiftState shift = ToShiftState(event->modifiers());
     if (event->type() == QEvent::KeyRelease) {
         if (taken == KeysTaken().end())
             return false;
-        // X sends a held key's repeats as a release and a press, and Qt marks only those whose
-        // press it has already read. A release while the key is still down is a repeat's.
-        if (KeyIsDown(event->nativeScanCode())) {
-            taken->second.RepeatDue = true;
-            return true;
-        }
-        const QPointer<TForm> owner = taken->second.Owner;
+        const QPointer<TForm> owner = taken->second;
         KeysTaken().erase(taken);
-        TKey released = key;
         if (owner)
-            Application->Guard([&] { owner->FormKeyUp(released, shift); });
+            Application->Guard([&] { owner->FormKeyUp(handled, shift); });
         return true;
     }
-    if (taken != KeysTaken().end() && taken->second.RepeatDue) {
-        taken->second.RepeatDue = false;
-        return true;
-    }
-    TKey handled = key;
     Application->Guard([&] {
         FormKeyDown(handled, shift);
         if (handled != keyNone && PressDialogButton(handled, shift))
             handled = keyNone;
     });
-    if (handled != keyNone) {
-        // An earlier press whose release never came is let go of: this release is the control's.
-        if (const auto earlier = KeysTaken().find(key); earlier != KeysTaken().end())
-            LetGo(earlier);
-        return false;
-    }
-    KeysTaken()[key] = {this};
-    return true;
+    if (handled == keyNone)
+        KeysTaken()[key] = this;
+    return handled == keyNone;
 }
 
 bool TForm::PressDialogButton(TKey key, TShiftState shift)
