@@ -15,7 +15,7 @@ struct ToolbarKey {
     void (TForm1::*Command)();
 };
 
-constexpr std::array<ToolbarKey, 11> ToolbarKeys{{
+constexpr std::array<ToolbarKey, 12> ToolbarKeys{{
     {'N', 0, &TForm1::New, nullptr},
     {'H', 0, &TForm1::HideAllButtons, nullptr},
     {'P', 0, &TForm1::Pause, nullptr},
@@ -25,6 +25,7 @@ constexpr std::array<ToolbarKey, 11> ToolbarKeys{{
     {'V', 0, nullptr, &TForm1::ToggleSpeech},
     {'T', 0, nullptr, &TForm1::ToggleUntimed},
     {'F', 0, &TForm1::Finish, nullptr},
+    {'I', 0, nullptr, &TForm1::TellStatus},
     {keyF1, 0, &TForm1::Help, nullptr},
     {'Q', ssCtrl, &TForm1::Quit, nullptr},
 }};

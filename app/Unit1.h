@@ -120,6 +120,8 @@ public:
     void ShowPlayMode();
     // Ends an untimed game where it stands, with no score log line and no Scores window.
     void FinishGame();
+    // The I key: tells a screen reader the level, the score and the time left.
+    void TellStatus();
     // Hides the words, shuffles the left column and paints the board as it then stands.
     void ScrambleLeft();
     void PauseGame();

@@ -25,6 +25,10 @@ public:
     void FormHide() override;
     void FormDeactivate() override;
     void Button1Click(TObject* Sender);
+
+private:
+    // What the window tells a screen reader as it opens: the end of the game, the final score.
+    void DescribeTheEnd();
 };
 
 extern TGameOver* GameOver;
