@@ -2,6 +2,9 @@
 
 #include "app/ProgramIdentity.h"
 
+#include <QCommandLineParser>
+#include <QStringList>
+
 namespace {
 
 constexpr char Help[] = R"(Usage: quillmere [--help | --version]
@@ -29,11 +32,20 @@ std::optional<int> AnswerCommandLine(const std::vector<std::string>& arguments, 
 {
     if (arguments.empty())
         return std::nullopt;
-    if (arguments.size() == 1 && arguments.front() == "--help") {
+    // Parsed as the word tool parses its commands, with nothing of Qt's own options.
+    QCommandLineParser parser;
+    const QCommandLineOption help("help");
+    const QCommandLineOption version("version");
+    parser.addOptions({help, version});
+    QStringList words {QStringLiteral("quillmere")};
+    for (const std::string& argument : arguments)
+        words << QString::fromStdString(argument);
+    const bool answered = arguments.size() == 1 && parser.parse(words) && parser.positionalArguments().isEmpty();
+    if (answered && parser.isSet(help)) {
         out << Help;
         return 0;
     }
-    if (arguments.size() == 1 && arguments.front() == "--version") {
+    if (answered && parser.isSet(version)) {
         out << "quillmere " << ProgramVersion << '\n';
         return 0;
     }

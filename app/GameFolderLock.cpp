@@ -6,6 +6,7 @@
 #include "wordlib/GameLock.h"
 
 #include <iostream>
+#include <string>
 
 namespace {
 constexpr char AlreadyRunning[] = "Quillmere is already running in this folder";
@@ -13,8 +14,16 @@ constexpr char AlreadyRunning[] = "Quillmere is already running in this folder";
 
 std::unique_ptr<TFolderLock> LockGameFolder()
 {
-    if (auto lock = TakeGameLock({}))
+    std::string holder;
+    if (auto lock = TakeGameLock({}, &holder))
         return lock;
+    if (holder == WordToolName) {
+        const std::string busy = std::string(WordToolName)
+                                 + " is changing the game's files in this folder: start Quillmere again once it is done";
+        std::cerr << busy << "\n";
+        Application->ShowMessage(busy);
+        return nullptr;
+    }
     if (AskRunningCopyToRaise()) {
         std::cerr << AlreadyRunning << ": its window is brought to the front\n";
         return nullptr;

@@ -43,6 +43,14 @@ void TForm1::RecordDeal()
     }
 }
 
+void TForm1::RecordPlayBegun()
+{
+    if (!RecordingGame)
+        return;
+    for (const auto& [key, index] : RecordedEntryOfKey)
+        PlayedGame.Entries[index].Played = true;
+}
+
 void TForm1::RecordReveal(int slot)
 {
     if (const auto entry = RecordedEntryOfKey.find(SlotKey(Words, slot)); entry != RecordedEntryOfKey.end())

@@ -11,7 +11,9 @@
 #include "speech/Speech.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
+#include "windows/ReviewWindow.h"
 #include "windows/Unit4.h"
+#include "windows/ProgressWindow.h"
 
 #include <algorithm>
 
@@ -96,6 +98,11 @@ void TForm1::TellStatus()
     const std::int32_t seconds = (ticksLeft + TicksPerSecond / 2) / TicksPerSecond;
     Announce(standing + ", time left " + IntToStr(Time->Percent()) + "%, about " + IntToStr(seconds)
         + (seconds == 1 ? " second" : " seconds") + (Paused ? ", paused" : ""));
+}
+
+void TForm1::ShowProgress()
+{
+    ProgressWindow->Show();
 }
 
 void TForm1::DescribeSpeech()
@@ -194,6 +201,12 @@ void TForm1::HideAllButtonsMouseUp(TObject*, TMouseButton, TShiftState, int, int
 {
     HideAllButtons->SetBevelOuter(TBevelCut::bvRaised);
     ScrambleLeft();
+}
+
+void TForm1::ShowReview()
+{
+    PauseGame();
+    Review->Show();
 }
 
 void TForm1::HelpMouseDown(TObject*, TMouseButton, TShiftState, int, int)

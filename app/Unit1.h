@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 
+class QImage;
 class TImage;
 class TPictureButton;
 class TLabel;
@@ -110,10 +111,18 @@ public:
     void ResetPresent();
     void ShowAllWords();
     void DrawWord(int slot);
+    // A frame round the two picks' buttons: green when they pair, red when they do not.
+    void MarkPicks(bool paired);
+    // A word (glyph code) on a revealed button's face, drawn as the board draws it; the picture
+    // lasts until the next word is composed.
+    const QImage& ComposeWord(const std::string& word);
     // Says the Russian word of a left-column slot; the meanings on the right are not said.
     void SpeakSlot(int slot);
     // The V key: turns speech on or off, and tells a screen reader which it now is.
     void ToggleSpeech();
+    // The G key, and the Scores window's Progress button: the Progress window, which holds the
+    // game paused while it is open.
+    void ShowProgress();
     void DescribeSpeech();
     // The T key: the next New Game is played untimed, or timed again.
     void ToggleUntimed();
@@ -122,6 +131,9 @@ public:
     void FinishGame();
     // The I key: tells a screen reader the level, the score and the time left.
     void TellStatus();
+    // The R key, Finish and the Scores window's Review button: the review of the last game that
+    // ended, with the game paused while it shows.
+    void ShowReview();
     // Hides the words, shuffles the left column and paints the board as it then stands.
     void ScrambleLeft();
     void PauseGame();
@@ -135,6 +147,8 @@ public:
     void EndGame();
     // Each level's deal joins the game's record; the first deal of a game begins a new one.
     void RecordDeal();
+    // The level's words are hidden: from now on its entries are played.
+    void RecordPlayBegun();
     void RecordReveal(int slot);
     // The second pick of a turn, in the other column: a pair, or the partner each button was
     // wrongly picked with.

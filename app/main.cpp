@@ -19,6 +19,7 @@ int main(int argc, char* argv[])
     Application->Initialize();
     InstallAccessibleInterfaces();
     Application->SetTitle("Quillmere");
+    Application->ShowMainFormFirst();
     ShowAsDesktopProgram(DesktopApplicationId);
     CloseOnTerminationSignals();
     const auto folderLock = LockGameFolder();

@@ -6,10 +6,8 @@
 
 #include <string>
 
-void TForm1::DrawWord(int slot)
+const QImage& TForm1::ComposeWord(const std::string& word)
 {
-    const std::string& word = SlotWord(Words, slot);
-
     const TRect face = but_down->ClientRect();
     TCanvas& scratch = textspace->Canvas();
     scratch.CopyRect(face, but_down->Canvas(), face);
@@ -30,7 +28,14 @@ void TForm1::DrawWord(int slot)
         scratch.CopyRect(TRect{x + 4, 5, x + 4 + glyph.Width(), 41}, FontPic->Canvas(), glyph);
         x += glyph.Width();
     }
+    return scratch.Picture();
+}
 
-    Butts->Canvas().CopyRect(ButtonRects[static_cast<std::size_t>(slot)], scratch, face);
+void TForm1::DrawWord(int slot)
+{
+    const std::string& word = SlotWord(Words, slot);
+    ComposeWord(word);
+    const TRect face = but_down->ClientRect();
+    Butts->Canvas().CopyRect(ButtonRects[static_cast<std::size_t>(slot)], textspace->Canvas(), face);
     NameSlotFaceUp(slot, DecodeGlyphs(word));
 }

@@ -22,9 +22,13 @@ struct DealtEntryOutcome {
     // The level start that dealt it retired it: it had been shown more than the retirement limit,
     // and an entry of the new words took its place in the working list.
     bool Retired = false;
+    // Its level's words were hidden for play; an entry only studied before the game ended was
+    // never missed.
+    bool Played = false;
 
     bool FoundFirstTry() const { return Found && Reveals <= 2 && PickedWith.empty(); }
     bool RevealedAgain() const { return Found && Reveals > 2; }
+    bool Missed() const { return Played && !Found; }
 };
 
 enum class PlayMode { Timed, Untimed };

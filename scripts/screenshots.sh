@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays the opening of a game under a virtual X display and photographs the windows:
-# the main window in the play phase with a word revealed, then the Scores, Help and alphabet
-# windows, as PNGs in docs/screenshots/. Builds the program first when needed.
+# the main window in the play phase with a word revealed, then the Scores, Help, alphabet and
+# Progress windows (this one over a scripted fortnight of games), as PNGs in docs/screenshots/. Builds the program first when needed.
 #   scripts/screenshots.sh [build-dir]     (default: build-screenshots in the source tree)
 set -euo pipefail
 
@@ -14,7 +14,7 @@ if [ -z "${QUILLMERE_SCREENSHOT_DISPLAY:-}" ]; then
     command -v "$tool" >/dev/null || { echo "missing $tool: run scripts/setup.sh" >&2; exit 1; }
   done
   cmake -S "$root" -B "$build" >/dev/null
-  cmake --build "$build" --target quillmere -j"$(nproc)" >/dev/null
+  cmake --build "$build" --target quillmere scripted_week -j"$(nproc)" >/dev/null
   exec xvfb-run -a -s "-screen 0 1024x768x24" env QUILLMERE_SCREENSHOT_DISPLAY=1 "$0" "$build"
 fi
 
@@ -28,6 +28,8 @@ trap cleanup EXIT
 
 # A few finished games, so the Scores window has a list to show; the program keeps an existing log.
 printf 'Score = %-17s(level %d)\r\n' 3120 2 4210 3 2890 2 >"$work/Quillmere log.txt"
+# Two weeks of games up to today, for the Progress window's charts and trouble words.
+"$build/tests/history/scripted_week" "$work/Quillmere history.sqlite"
 
 (cd "$work" && exec "$build/quillmere") &
 game_pid=$!
@@ -84,3 +86,10 @@ click 173 10  # "Alphabit"
 alpha=$(window "Quillmere - Alphabit Info")
 sleep 0.3
 shoot "$alpha" alphabet
+xdotool key Escape
+sleep 0.3
+
+xdotool key --window "$main" g  # the Progress window
+progress=$(window "Quillmere - Progress")
+sleep 0.3
+shoot "$progress" progress

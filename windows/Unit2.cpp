@@ -55,6 +55,16 @@ TGameOver::TGameOver()
     Button1->Default = true;
     Button1->Cancel = true;
 
+    // Under the announcement, where the window has room.
+    ReviewButton = Place(new TButton(this, "Review"), "Review", 92, 149, 133, 28);
+    SetFont(ReviewButton, "Arial", 16);
+    ReviewButton->OnClick = [this] { ReviewButtonClick(ReviewButton); };
+
+    // In the room between the announcement and Ok.
+    Progress = Place(new TButton(this, "Progress"), "Progress", 92, 180, 133, 30);
+    SetFont(Progress, "Arial", 16);
+    Progress->OnClick = [this] { ProgressClick(Progress); };
+
     Panel1 = Place(new TPanel(this), "Panel1", 310, 22, 251, 287);
     Panel1->SetColor(clBlack);
     Panel1->SetBevelOuter(TBevelCut::bvLowered);
@@ -124,4 +134,16 @@ void TGameOver::FormDeactivate()
 void TGameOver::Button1Click(TObject*)
 {
     Hide();
+}
+
+// The Scores window goes first, so that its hiding resumes nothing the review has paused.
+void TGameOver::ReviewButtonClick(TObject*)
+{
+    Hide();
+    Form1->ShowReview();
+}
+
+void TGameOver::ProgressClick(TObject*)
+{
+    Form1->ShowProgress();
 }

@@ -18,6 +18,8 @@ public:
     TLabel* HighScore;
     TLabel* Label4;
     TButton* Button1;
+    TButton* ReviewButton;
+    TButton* Progress;
     TPanel* Panel1;
     TMemo* ScoreView;
 
@@ -25,6 +27,8 @@ public:
     void FormHide() override;
     void FormDeactivate() override;
     void Button1Click(TObject* Sender);
+    void ReviewButtonClick(TObject* Sender);
+    void ProgressClick(TObject* Sender);
 
 private:
     // What the window tells a screen reader as it opens: the end of the game, the final score.

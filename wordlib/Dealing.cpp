@@ -3,9 +3,7 @@
 #include "platform/system/FileBytes.h"
 #include "platform/system/PlatformError.h"
 #include "platform/system/Random.h"
-#include "windows/Unit5.h"
 #include "wordlib/WordListFile.h"
-#include "words/VerifyWordList.h"
 
 #include <utility>
 #include <vector>
@@ -32,7 +30,7 @@ std::optional<std::array<std::string, 3>> PendingSupply::TakeEntry()
 {
     if (!lines_) {
         TStringList read = ReadWordList(NewWordsList);
-        VerifyWordList(read, NewWordsList);
+        failedTest_ = !PassesIntegrityTest(read, NewWordsList);
         lines_ = std::move(read);
     }
     if (lines_->Count() - 3 * taken_ < LeastSupplyLines)
@@ -53,13 +51,12 @@ std::optional<FileReplacement> PendingSupply::Replacement() const
     return FileReplacement {NewWordsList, WordListBytes(left.Text())};
 }
 
-void RetireEntry(TStringList& list, int position, PendingSupply& supply)
+bool RetireEntry(TStringList& list, int position, PendingSupply& supply)
 {
     const auto entry = supply.TakeEntry();
-    if (!entry) {
-        NoWords->Show();
-        return;
-    }
+    if (!entry)
+        return false;
     for (int i = 0; i < 3; ++i)
         list.SetStrings(EntryLine(position) + i, (*entry)[static_cast<std::size_t>(i)]);
+    return true;
 }

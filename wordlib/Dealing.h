@@ -64,6 +64,8 @@ public:
     std::optional<std::array<std::string, 3>> TakeEntry();
 
     int Taken() const { return taken_; }
+    // Whether the supply, once read, failed its integrity test; its entries are taken all the same.
+    bool FailedTest() const { return failedTest_; }
     // The supply's new file, without the entries taken; none when no entry was taken.
     std::optional<FileReplacement> Replacement() const;
 
@@ -71,8 +73,9 @@ private:
     std::optional<TStringList> lines_;
     // Taken entries stay in lines_, so that taking one moves no other line.
     int taken_ = 0;
+    bool failedTest_ = false;
 };
 
-// Replaces the entry at the position by the next entry of the supply; with the supply used up,
-// shows the out-of-words notice and leaves the entry where it is.
-void RetireEntry(TStringList& list, int position, PendingSupply& supply);
+// Replaces the entry at the position by the next entry of the supply; false, the entry left where
+// it is, when the supply is used up.
+bool RetireEntry(TStringList& list, int position, PendingSupply& supply);

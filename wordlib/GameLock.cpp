@@ -31,10 +31,14 @@ std::optional<GameFile> GameFileOf(const std::string& fileName)
     return std::nullopt;
 }
 
-std::unique_ptr<TFolderLock> TakeGameLock(const std::string& directory)
+std::unique_ptr<TFolderLock> TakeGameLock(const std::string& directory, std::string* holder)
 {
     auto lock = std::make_unique<TFolderLock>(DataFileIn(directory, GameLockName));
-    if (lock->HeldElsewhere())
-        return nullptr;
-    return lock;
+    if (lock->HeldElsewhere() && lock->Holder() == WordToolName)
+        lock->WaitFor(std::chrono::seconds(1));
+    if (!lock->HeldElsewhere())
+        return lock;
+    if (holder)
+        *holder = lock->Holder();
+    return nullptr;
 }

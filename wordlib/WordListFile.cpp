@@ -18,7 +18,7 @@ TStringList ReadWordList(const std::string& fileName)
 bool PassesIntegrityTest(TStringList& list, const std::string& fileName)
 {
     if (const int line = NulLine(list.Lines()))
-        throw DataFileError(fileName, line, NulFault);
+        throw DataFileError(fileName, line, std::string(NulFault) + ".");
     if (list.Count() < 4)
         throw DataFileError(fileName, "it holds " + CountText(static_cast<std::size_t>(list.Count()), "line", "lines")
                                           + ", too few for the three notice lines and a check line.");

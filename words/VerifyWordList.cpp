@@ -6,8 +6,12 @@
 
 void VerifyWordList(TStringList& list, const std::string& fileName)
 {
-    if (!PassesIntegrityTest(list, fileName)) {
-        Form1->Release();
-        Application->Terminate();
-    }
+    if (!PassesIntegrityTest(list, fileName))
+        QuitForFailedTest();
+}
+
+void QuitForFailedTest()
+{
+    Form1->Release();
+    Application->Terminate();
 }

@@ -9,3 +9,7 @@
 // A list too short to hold the notice lines and a check line, or one holding a NUL byte, raises
 // DataFileError naming fileName.
 void VerifyWordList(TStringList& list, const std::string& fileName);
+
+// What a failed integrity test does: it asks the program to quit once the current event handler
+// has returned.
+void QuitForFailedTest();

@@ -10,10 +10,64 @@
 #include <QMessageBox>
 #include <QWindow>
 
+#include <stdexcept>
 #include <utility>
 
 namespace {
 TApplication TheApplication;
+
+// What the player does: none of it may reach a window before all the windows are made.
+bool IsInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Sees every event of the program before it is delivered: the main window's first paint, which
+// goes out to the window system as the handling of that event ends, and the first input.
+class FirstFrameWatch : public QObject {
+public:
+    FirstFrameWatch(QWidget* mainWindow, std::function<bool()> createForms)
+        : QObject(qApp)
+        , mainWindow_(mainWindow)
+        , createForms_(std::move(createForms))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // An input the windows could not be made for is dropped: the program is ending.
+        if (IsInput(event->type()))
+            return !createForms_();
+        if (watched == mainWindow_ && event->type() == QEvent::Paint && !painted_) {
+            painted_ = true;
+            QMetaObject::invokeMethod(this, [this] { createForms_(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QWidget* mainWindow_;
+    std::function<bool()> createForms_;
+    bool painted_ = false;
+};
 }
 
 TApplication* Application = &TheApplication;
@@ -54,6 +108,9 @@ void TApplication::Adopt(TForm* form, std::function<void()> destroy)
 {
     if (mainForm_ == nullptr)
         mainForm_ = form;
+    else if (mainForm_->FileDropHandler())
+        // A file dropped on any window of the program goes where one dropped on the main window goes.
+        form->AcceptFileDrops(mainForm_->FileDropHandler());
     destroyers_.push_back(std::move(destroy));
 }
 
@@ -61,8 +118,46 @@ void TApplication::Run()
 {
     if (terminated_ || mainForm_ == nullptr)
         return;
+    if (!waitingForms_.empty()) {
+        firstFrameWatch_ = new FirstFrameWatch(mainForm_, [this] { return CreateWaitingForms(); });
+        qApp->installEventFilter(firstFrameWatch_);
+    }
     mainForm_->Show();
+    mainFormShown_ = true;
     QApplication::exec();
+}
+
+bool TApplication::CreateWaitingForms()
+{
+    if (startFailed_)
+        return false;
+    if (waitingForms_.empty())
+        return true;
+    // Taken first: a constructor that runs a handler does not start the same windows again.
+    const std::vector<std::function<void()>> forms = std::exchange(waitingForms_, {});
+    if (!mainFormShown_) {
+        // Still at start-up: a failure is the start's, as with CreateForm.
+        for (const auto& create : forms)
+            create();
+        return true;
+    }
+    try {
+        for (const auto& create : forms)
+            create();
+    } catch (const std::exception& error) {
+        AbandonStart(error);
+        return false;
+    } catch (...) {
+        AbandonStart(std::runtime_error("An unexpected error occurred."));
+        return false;
+    }
+    if (firstFrameWatch_ != nullptr) {
+        qApp->removeEventFilter(firstFrameWatch_);
+        // It may be the caller.
+        firstFrameWatch_->deleteLater();
+        firstFrameWatch_ = nullptr;
+    }
+    return true;
 }
 
 void TApplication::DestroyForms()
@@ -73,10 +168,36 @@ void TApplication::DestroyForms()
     }
     mainForm_ = nullptr;
     activeForm_ = nullptr;
+    waitingForms_.clear();
+    delete firstFrameWatch_;
+    firstFrameWatch_ = nullptr;
+    showMainFormFirst_ = false;
+    mainFormShown_ = false;
+    startFailed_ = false;
+}
+
+void TApplication::AbandonStart(const std::exception& error)
+{
+    // As when a window fails at start-up: the error is told, no window stays on screen, and the
+    // program ends without handling anything more; the windows after it are not made.
+    startFailed_ = true;
+    mainForm_->hide();
+    ShowException(error);
+    QCoreApplication::exit(0);
 }
 
 void TApplication::Guard(const std::function<void()>& handler)
 {
+    // Once the main window is up, any handler may reach any window: those still waiting come first.
+    if (mainFormShown_ && !CreateWaitingForms())
+        return;
+    RunGuarded(handler);
+}
+
+void TApplication::RunGuarded(const std::function<void()>& handler)
+{
+    if (startFailed_)
+        return;
     // The report counts as part of the handler: a quit requested before the error must not take
     // the message box away before it has been read.
     ++runningHandlers_;
@@ -133,8 +254,10 @@ void TApplication::PostWaitingActions()
     QMetaObject::invokeMethod(
         qApp,
         [this, actions = std::exchange(waitingActions_, {})] {
+            // An action waits on a handler that has run: when that handler needed no window still
+            // waiting, neither does its action.
             for (const auto& action : actions)
-                Guard(action);
+                RunGuarded(action);
         },
         Qt::QueuedConnection);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class QObject;
 class TForm;
 
 // The program as a whole: its windows, its event loop, its error reports and its quit request.
@@ -15,7 +16,8 @@ public:
     void SetTitle(const std::string& title);
     const std::string& Title() const { return title_; }
 
-    // Constructs a window and stores it in its global; the first one is the main window.
+    // Constructs a window and stores it in its global; the first one is the main window. The
+    // others take dropped files as the main window does.
     template <class Form>
     void CreateForm(Form*& global)
     {
@@ -26,10 +28,23 @@ public:
         });
     }
     TForm* MainForm() const { return mainForm_; }
+    // Constructs a window as CreateForm does, in turn with the others made this way. In a program
+    // that shows its main window first, that is once the main window's first frame has gone out,
+    // before the first input event or event handler, whichever comes first; otherwise at once.
+    template <class Form>
+    void CreateFormLater(Form*& global)
+    {
+        waitingForms_.push_back([this, &global] { CreateForm(global); });
+        if (!showMainFormFirst_)
+            CreateWaitingForms();
+    }
+    // Holds the windows made with CreateFormLater back until the main window has been drawn.
+    void ShowMainFormFirst() { showMainFormFirst_ = true; }
 
     // Shows the main window and runs the event loop until it closes or the quit takes effect.
     void Run();
-    // Destroys the windows, the last created first.
+    // Destroys the windows, the last created first, and forgets those still waiting: the next
+    // window made starts the program afresh.
     void DestroyForms();
 
     // Runs an event handler; an error it raises ends it and is reported in a message box,
@@ -57,12 +72,23 @@ public:
 
 private:
     void Adopt(TForm* form, std::function<void()> destroy);
+    // False when one of them failed: the program is ending, and no handler may run.
+    bool CreateWaitingForms();
+    void AbandonStart(const std::exception& error);
+    void WatchForFirstFrame();
+    void RunGuarded(const std::function<void()>& handler);
     void PostWaitingActions();
 
     std::string title_;
     TForm* mainForm_ = nullptr;
     TForm* activeForm_ = nullptr;
     std::vector<std::function<void()>> destroyers_;
+    std::vector<std::function<void()>> waitingForms_;
+    bool showMainFormFirst_ = false;
+    // Set once the main window is on its way to the screen: from then on a handler needs every window.
+    bool mainFormShown_ = false;
+    bool startFailed_ = false;
+    QObject* firstFrameWatch_ = nullptr;
     std::function<void(const std::string&)> messageHandler_;
     bool terminated_ = false;
     int runningHandlers_ = 0;

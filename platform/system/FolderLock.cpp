@@ -29,7 +29,24 @@ TFolderLock::TFolderLock(const std::string& fileName)
 {
     // A game runs for hours: only the end of its process makes its lock stale, never its age.
     lock_->setStaleLockTime(0);
-    heldElsewhere_ = !lock_->tryLock(0) && lock_->error() == QLockFile::LockFailedError && !OwnerGone(*lock_);
+    Take(std::chrono::milliseconds(0));
+}
+
+void TFolderLock::WaitFor(std::chrono::milliseconds time)
+{
+    if (heldElsewhere_)
+        Take(time);
+}
+
+void TFolderLock::Take(std::chrono::milliseconds time)
+{
+    heldElsewhere_ = !lock_->tryLock(time) && lock_->error() == QLockFile::LockFailedError && !OwnerGone(*lock_);
+    holder_.clear();
+    qint64 pid = 0;
+    QString hostName;
+    QString application;
+    if (heldElsewhere_ && lock_->getLockInfo(&pid, &hostName, &application))
+        holder_ = application.toStdString();
 }
 
 TFolderLock::~TFolderLock() = default;

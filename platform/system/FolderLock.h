@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -19,8 +20,17 @@ public:
     // (a read-only one) is no reason to refuse: there is simply no lock. Nor is a lock left by a
     // copy that has ended, where the folder does not let it be taken over.
     bool HeldElsewhere() const { return heldElsewhere_; }
+    // While another program holds the lock: the file name of that program, which the lock records;
+    // empty when it is not known.
+    const std::string& Holder() const { return holder_; }
+    // While another copy holds the lock, waits up to the time for it to let go, and takes it then.
+    void WaitFor(std::chrono::milliseconds time);
 
 private:
+    // Tries for up to the time.
+    void Take(std::chrono::milliseconds time);
+
     std::unique_ptr<QLockFile> lock_;
     bool heldElsewhere_ = false;
+    std::string holder_;
 };

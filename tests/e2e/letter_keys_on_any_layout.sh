@@ -2,11 +2,12 @@
 # Starts the real program under Xvfb and plays its letter keys with a US and then a Russian
 # keyboard layout active on the X server: on either layout the key in the place of N starts a new
 # game (the game deals, which rewrites its working list) and the key in the place of S opens the
-# Scores window. On the Russian layout those keys type т and ы.
+# Scores window, and the key in the place of G the Progress window. On the Russian layout those
+# keys type т, ы and п.
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/common.sh"
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 "$program" &
 pid=$!
 wait_for_main_window "$pid"
@@ -22,10 +23,12 @@ wait_until() {
 }
 scores_shown() { xdotool search --onlyvisible --name '^Quillmere - Scores$' >/dev/null 2>&1; }
 scores_gone() { ! scores_shown; }
+progress_shown() { xdotool search --onlyvisible --name '^Quillmere - Progress$' >/dev/null 2>&1; }
+progress_gone() { ! progress_shown; }
 dealt_since() { [ "$(cksum <"Quillmere w50.txt")" != "$1" ]; }
 
-for layout in "us n s" "ru Cyrillic_te Cyrillic_yeru"; do
-  read -r name new_game scores <<<"$layout"
+for layout in "us n s g" "ru Cyrillic_te Cyrillic_yeru Cyrillic_pe"; do
+  read -r name new_game scores progress <<<"$layout"
   setxkbmap "$name"
   # No window manager runs: the game gets the keyboard by being given the input focus.
   xdotool windowfocus --sync "$main"
@@ -36,6 +39,11 @@ for layout in "us n s" "ru Cyrillic_te Cyrillic_yeru"; do
   wait_until scores_shown || { echo "layout $name: the key of S opened no Scores window"; exit 1; }
   xdotool key Escape
   wait_until scores_gone || { echo "layout $name: Escape did not close the Scores window"; exit 1; }
+  xdotool windowfocus --sync "$main"
+  xdotool key "$progress"
+  wait_until progress_shown || { echo "layout $name: the key of G opened no Progress window"; exit 1; }
+  xdotool key Escape
+  wait_until progress_gone || { echo "layout $name: Escape did not close the Progress window"; exit 1; }
   kill -0 "$pid" || { echo "layout $name: the game ended"; exit 1; }
 done
 echo "the letter keys work by their place on a US and on a Russian layout"

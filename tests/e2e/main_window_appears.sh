@@ -4,7 +4,7 @@
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/common.sh"
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 "$program" &
 pid=$!
 

@@ -13,7 +13,7 @@ if [ -z "${IN_XVFB:-}" ]; then
 fi
 unset QT_QPA_PLATFORM
 work=$(mktemp -d)
-trap 'kill "${pid:-}" "${bus:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill "${pid:-}" "${bus:-}" 2>/dev/null || true; wait "${pid:-}" "${bus:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 source "$(dirname "$0")/silent_settings.sh"
 
 # dbus-send rather than gdbus: the tree walk makes about 150 calls, and dbus-send starts in half

@@ -10,6 +10,7 @@ program=$1
 source "$(dirname "$0")/common.sh"
 trap 'kill -CONT "${first:-}" 2>/dev/null || true
   kill "${first:-}" "${second:-}" "${cover:-}" "${window_manager:-}" 2>/dev/null || true
+  wait "${first:-}" "${second:-}" 2>/dev/null || true
   rm -rf "$work" "$work.err" "${window_manager_home:-}"' EXIT
 start_window_manager
 "$program" &

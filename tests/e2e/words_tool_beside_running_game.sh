@@ -6,7 +6,7 @@ set -euo pipefail
 program=$1
 tool=$2
 source "$(dirname "$0")/common.sh"
-trap 'kill "${game:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill "${game:-}" 2>/dev/null || true; wait "${game:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 running="Quillmere is running in this folder: close it first, or drop the file on its window."
 printf 'кот\tcat\n' >words.tsv
 

@@ -1,4 +1,5 @@
 #include "../words/WordListFixture.h"
+#include "app/GameFolderLock.h"
 #include "app/Unit1.h"
 #include "platform/components/Application.h"
 #include "platform/components/Panel.h"
@@ -24,6 +25,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -398,6 +401,64 @@ LockProbe ProbeLock(const std::string& fault, const QStringList& arguments = {})
     program.start(QStringLiteral(FOLDER_LOCK_PROBE), arguments);
     EXPECT_TRUE(program.waitForFinished(60000)) << program.errorString().toStdString();
     return { program.exitCode(), program.exitStatus() };
+}
+
+// The lock probe, run from a copy under the given program file name, holding the game's lock in
+// the current directory until it goes.
+class LockHeldBy {
+public:
+    explicit LockHeldBy(const std::string& programName)
+        : copy_(std::filesystem::temp_directory_path() / ("quillmere-probe-" + std::to_string(::getpid())))
+    {
+        std::filesystem::create_directories(copy_);
+        copy_ /= programName;
+        std::filesystem::copy_file(FOLDER_LOCK_PROBE, copy_, std::filesystem::copy_options::overwrite_existing);
+        program_.start(QString::fromStdString(copy_.string()), { "hold" });
+        EXPECT_TRUE(program_.waitForReadyRead(60000)) << program_.errorString().toStdString();
+        EXPECT_EQ(program_.readLine().trimmed().toStdString(), "held");
+    }
+    ~LockHeldBy()
+    {
+        program_.closeWriteChannel();
+        program_.waitForFinished(60000);
+        std::filesystem::remove_all(copy_.parent_path());
+    }
+
+private:
+    std::filesystem::path copy_;
+    QProcess program_;
+};
+
+using LockHolder = GameTest;
+
+// The lock tells who holds it. A game started while the word tool changes the files says that the
+// tool does, and does not play; the tool finding another tool says so, and finding a game, names
+// the game. Nothing is written.
+TEST_F(LockHolder, IsNamedInTheMessage)
+{
+    WriteFile(Pack, NumberedPack(1, 3));
+    const Files before = FilesHere();
+    const std::vector<std::string> add = { "add", Pack, "--dir", "." };
+    {
+        const LockHeldBy tool("quillmere-words");
+        EXPECT_EQ(LockGameFolder(), nullptr);
+        EXPECT_EQ(recorder->Messages,
+            std::vector<std::string> {
+                "quillmere-words is changing the game's files in this folder: start Quillmere again once it is done" });
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunWordsTool(add, out, err), 1);
+        EXPECT_EQ(err.str(),
+            "Another quillmere-words is changing the game's files in this folder: run it again once that is done.\n");
+    }
+    {
+        const LockHeldBy game("quillmere");
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunWordsTool(add, out, err), 1);
+        EXPECT_EQ(err.str(), "Quillmere is running in this folder: close it first, or drop the file on its window.\n");
+    }
+    EXPECT_EQ(FilesHere(), before);
 }
 
 using StaleLock = TempDirTest;

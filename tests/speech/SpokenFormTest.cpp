@@ -1,6 +1,7 @@
 // Words come out of the speech engine stressed where their mark says, through the same path that
 // the game speaks them by: the real engine, synthesising into memory.
 
+#include "speech/HardConsonantLoanwords.h"
 #include "speech/SpeechEngine.h"
 #include "speech/SpokenForm.h"
 #include "wordlib/Utf8.h"
@@ -124,6 +125,17 @@ PhonemeWords Read(const std::string& text)
     return words;
 }
 
+std::u32string Letters(const std::string& word)
+{
+    std::u32string letters;
+    for (std::size_t at = 0; at < word.size();) {
+        const DecodedCharacter c = *DecodeUtf8(word, at);
+        at += c.Length;
+        letters += c.CodePoint;
+    }
+    return letters;
+}
+
 std::string WithoutStressMarks(std::string word)
 {
     for (std::size_t at; (at = word.find("\u0301")) != std::string::npos;)
@@ -165,25 +177,37 @@ TEST(SpokenForm, EveryWordIsSpokenStressedWhereItsMarkSays)
     }
 }
 
-// Where the engine's own reading already stresses the marked vowel, the phonemes built from the
-// engine's stressed and unstressed vowels are exactly its own reading.
+// Whether the letters hold anything that a pronunciation rule may say otherwise than the engine:
+// a soft sign, я or ча, ща (reduced before the stress), a reflexive ending, a cluster with a
+// silent consonant, an ё, or a loanword whose е may be hard.
+bool MayBePutRight(const std::string& word)
+{
+    for (const char* letters : {"ь", "я", "ча", "ща", "тся", "ться", "стн", "здн", "вств", "лнц", "рдц", "стл", "ндск",
+                                "нтск", "ё", "е"})
+        if (word.find(letters) != std::string::npos)
+            return true;
+    return false;
+}
+
+// Where the engine's own reading already stresses the marked vowel and no rule has anything to
+// put right, the phonemes built are exactly the engine's own reading.
 TEST(SpokenForm, BuiltPhonemesAreTheEnginesOwnWhereItStressesRightly)
 {
     int agreeing = 0;
     for (const std::string& word : TableWords()) {
         SCOPED_TRACE(word);
         const std::vector<bool> marked = MarkedStresses(word);
-        if (marked.size() < 2 || std::count(marked.begin(), marked.end(), true) != 1)
+        if (marked.size() < 2 || std::count(marked.begin(), marked.end(), true) != 1 || MayBePutRight(word))
             continue;
         const std::vector<std::string> own = Flat(Read(WithoutStressMarks(word)));
         if (SpokenStresses(own) != marked)
             continue;
         ++agreeing;
-        const auto built = StressedPhonemes(word, Read);
+        const auto built = SpokenPhonemes(word, Read);
         ASSERT_TRUE(built.has_value());
         EXPECT_EQ(Text(*built), Text(own));
     }
-    EXPECT_GE(agreeing, 40) << "the table should hold many words that the engine stresses rightly";
+    EXPECT_GE(agreeing, 20) << "the table should hold many words that the engine stresses rightly";
 }
 
 // Where the engine would stress another vowel, the game hands it phonemes, and the engine says
@@ -199,7 +223,7 @@ TEST(SpokenForm, HandedPhonemesAreSaidAsBuilt)
         if (synthesis.Form.Utterance.find("[[") == std::string::npos)
             continue;
         ++handed;
-        const auto built = StressedPhonemes(word, Read);
+        const auto built = SpokenPhonemes(word, Read);
         ASSERT_TRUE(built.has_value());
         EXPECT_EQ(synthesis.Form.Mnemonics, PhonemeInput(*built));
         PhonemeWords said;
@@ -209,6 +233,27 @@ TEST(SpokenForm, HandedPhonemesAreSaidAsBuilt)
         EXPECT_EQ(Text(spoken), Text(*built));
     }
     EXPECT_GE(handed, 20) << "the table should hold many words that the engine stresses wrongly";
+}
+
+// Each loanword of the table is respelled with э only where it has е, so that its vowels stand
+// where the word's do and the engine reads the consonant before it hard.
+TEST(SpokenForm, LoanwordTableOnlyHardensE)
+{
+    ASSERT_FALSE(HardConsonantLoanwords().empty());
+    for (const auto& [word, respelled] : HardConsonantLoanwords()) {
+        SCOPED_TRACE(word);
+        const std::u32string from = Letters(word);
+        const std::u32string to = Letters(respelled);
+        ASSERT_EQ(from.size(), to.size());
+        bool hardened = false;
+        for (std::size_t i = 0; i < from.size(); ++i) {
+            if (from[i] == to[i])
+                continue;
+            EXPECT_TRUE(from[i] == U'е' && to[i] == U'э') << "letter " << i + 1;
+            hardened = true;
+        }
+        EXPECT_TRUE(hardened) << "nothing respelled";
+    }
 }
 
 // A word spoken as the engine reads it goes as its plain text, marks taken out; unmarked words,

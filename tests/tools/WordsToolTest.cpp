@@ -504,20 +504,34 @@ TEST_F(WordsTool, FailedStandardOutputIsAFileError)
     }
 }
 
-// say --phonemes prints each word the game can show with what the game hands the speech engine
-// for it, and refuses the others with the reason and status 1.
-TEST_F(WordsTool, SayPrintsThePhonemesTheGameHandsTheEngine)
+// say --phonemes prints each word the game can show with the phonemes the engine says for what
+// the game hands it, as its own record of them has it, and refuses the others with the reason and
+// status 1. A phrase is printed as said together, not word by word.
+TEST_F(WordsTool, SayPrintsThePhonemesTheEngineSays)
 {
-    const ToolRun run = Tool({"say", "--phonemes", "со́рок", "中", "вода́", ""});
+    const std::vector<std::string> words = {"со́рок", "дома́", "не́", "на гору", "не́ было"};
+    std::vector<std::string> arguments = {"say", "--phonemes", "中", ""};
+    arguments.insert(arguments.begin() + 3, words.begin(), words.end());
+    const ToolRun run = Tool(arguments);
     EXPECT_EQ(run.Status, ExitFailed);
     std::string expected;
-    for (const char* word : {"со́рок", "вода́"}) {
+    bool handedV = false;
+    for (const std::string& word : words) {
         Synthesis synthesis;
         std::string fault;
         ASSERT_TRUE(SynthesizeMarkedText(word, false, synthesis, fault)) << fault;
-        expected += std::string(word) + "\t" + synthesis.Form.Mnemonics + "\n";
+        PhonemeWords said;
+        ASSERT_TRUE(SynthesizedPhonemes(synthesis.Form.Utterance, said, fault)) << fault;
+        expected += word + "\t" + EngineNotation(said) + "\n";
+        handedV = handedV || Holds(synthesis.Form.Utterance, "V#");
     }
     EXPECT_EQ(run.Out, expected);
+    // What is printed is what was said, not what the engine was handed: its phoneme input's V#
+    // is a V.
+    EXPECT_TRUE(handedV) << "дома́ is handed a V before its stress";
+    EXPECT_FALSE(Holds(run.Out, "V#")) << run.Out;
+    EXPECT_TRUE(Holds(run.Out, "не́\tn;'e\n")) << "a marked one-vowel word is said stressed";
+    EXPECT_TRUE(Holds(run.Out, "на гору\tn@ g'oru\n")) << "a preposition is said unstressed before its word";
     EXPECT_TRUE(Holds(run.Err, "\"中\" cannot be shown: word: U+4E2D"));
     EXPECT_TRUE(Holds(run.Err, "\"\" cannot be shown: empty word"));
 
@@ -538,6 +552,28 @@ TEST_F(WordsTool, SayPrintsThePhonemesTheGameHandsTheEngine)
                   vowelsBeforeStress)
             << phonemes;
     }
+}
+
+// Words whose marks leave the stress to the engine are named by say and counted by import,
+// which still takes them.
+TEST_F(WordsTool, SayAndImportTellOfWordsWithoutOneStressMark)
+{
+    const ToolRun said = Tool({"say", "--phonemes", "замок", "за́мо́к", "вода́", "не́ было"});
+    EXPECT_EQ(said.Status, ExitPassed) << said.Err;
+    EXPECT_TRUE(Holds(said.Err, "\"замок\" carries no stress mark")) << said.Err;
+    EXPECT_TRUE(Holds(said.Err, "\"за́мо́к\" carries more than one stress mark")) << said.Err;
+    EXPECT_EQ(std::count(said.Err.begin(), said.Err.end(), '\n'), 2) << said.Err;
+
+    WriteFile(Pack, "замок\tcastle\nмука\tflour\nза́мо́к\tlock\nвода́\twater\nкот\tcat\n");
+    const ToolRun imported = Tool({"import", Pack, "-o", NewWordsList});
+    EXPECT_EQ(imported.Status, ExitPassed) << imported.Err;
+    EXPECT_TRUE(Holds(imported.Out, "now holds 5 entries")) << imported.Out;
+    EXPECT_TRUE(Holds(imported.Out, "Stress marks: 2 words carry none and 1 more than one")) << imported.Out;
+
+    WriteFile(Pack, "вода́\twater\nкот\tcat\n");
+    const ToolRun marked = Tool({"import", Pack, "-o", NewWordsList});
+    EXPECT_EQ(marked.Status, ExitPassed) << marked.Err;
+    EXPECT_FALSE(Holds(marked.Out, "Stress marks")) << marked.Out;
 }
 
 // The built program without speech data stops with status 3 and one line; without a sound device

@@ -481,7 +481,7 @@ const FaultMessageCase FaultMessageCases[] = {
          PutNulInMeaning(WorkingList, "m60");
      },
      "Quillmere w50.txt, line 185: it holds a NUL byte, which no word list holds: the file is damaged, and the game "
-     "will not play it"},
+     "will not play it."},
     {"WorkingListIsADevice",
      [] {
          std::filesystem::remove(WorkingList);

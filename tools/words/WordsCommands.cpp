@@ -15,6 +15,7 @@
 #include "wordlib/GameLock.h"
 #include "wordlib/GlyphCode.h"
 #include "wordlib/GlyphStripTable.h"
+#include "wordlib/StressMarks.h"
 #include "wordlib/WordListContents.h"
 #include "wordlib/WordListFile.h"
 #include "wordlib/WordListFormat.h"
@@ -87,9 +88,14 @@ constexpr char GameRunning[] = "Quillmere is running in this folder: close it fi
 // while a game runs there: the game rewrites its lists at every level and would undo the change.
 std::unique_ptr<TFolderLock> LockGameFiles(const std::string& directory, std::ostream& err)
 {
-    if (auto lock = TakeGameLock(directory))
+    std::string holder;
+    if (auto lock = TakeGameLock(directory, &holder))
         return lock;
-    err << GameRunning << "\n";
+    if (holder == WordToolName)
+        err << "Another " << WordToolName
+            << " is changing the game's files in this folder: run it again once that is done.\n";
+    else
+        err << GameRunning << "\n";
     return nullptr;
 }
 
@@ -181,6 +187,17 @@ int ImportInto(const ImportRequest& request, std::string entryLines, std::size_t
     return ExitPassed;
 }
 
+// The game says such words stressed as the speech engine reads them, right or not.
+void ReportStressMarking(std::size_t unmarked, std::size_t markedTwice, std::ostream& out)
+{
+    if (unmarked == 0 && markedTwice == 0)
+        return;
+    out << "Stress marks: " << unmarked << " " << OneOrMany(unmarked, "word carries", "words carry")
+        << " none and " << markedTwice << " more than one; the game says "
+        << OneOrMany(unmarked + markedTwice, "it", "them") << " stressed as the speech engine reads "
+        << OneOrMany(unmarked + markedTwice, "it", "them") << ".\n";
+}
+
 // A seen-count that is no number stops the dealing of the entry; in the working list the game reads
 // only those of the entries it deals.
 void ReportSeenCounts(const WordListContents& contents, bool workingList, std::ostream& out,
@@ -256,7 +273,12 @@ int ImportPack(const ImportRequest& request, std::ostream& out, std::ostream& er
     // no memory, and the notice lines and check line then fit without a second buffer.
     entryLines.reserve(bytes->size() + 4096);
     std::size_t entries = 0;
+    std::size_t unmarked = 0;
+    std::size_t markedTwice = 0;
     const WordPack pack = ReadWordPack(*bytes, request.Columns, [&](PackEntry&& entry) {
+        const StressMarking marking = StressMarkingOf(DecodeGlyphs(entry.Glyphs.Word));
+        unmarked += marking.Unmarked.size();
+        markedTwice += marking.MarkedTwice.size();
         for (const std::string* line : {&entry.Glyphs.Word, &entry.Glyphs.Meaning, &entry.SeenCount}) {
             entryLines += *line;
             entryLines += "\r\n";
@@ -281,7 +303,10 @@ int ImportPack(const ImportRequest& request, std::ostream& out, std::ostream& er
         return ExitFailed;
     }
     try {
-        return ImportInto(request, std::move(entryLines), entries, out, err);
+        const int status = ImportInto(request, std::move(entryLines), entries, out, err);
+        if (status == ExitPassed)
+            ReportStressMarking(unmarked, markedTwice, out);
+        return status;
     } catch (const PlatformError& error) {
         err << "quillmere-words: " << error.what() << "\n";
         return ExitFileError;
@@ -433,6 +458,21 @@ int PrintDataDirectory(std::ostream& out, std::ostream& err)
     }
 }
 
+namespace {
+
+// The engine stresses such a word by its own reading, which the learner may not expect.
+void NoteStressMarking(const std::string& text, std::ostream& err)
+{
+    const StressMarking marking = StressMarkingOf(text);
+    for (const std::string& word : marking.Unmarked)
+        err << "quillmere-words: note: \"" << word << "\" carries no stress mark; it is stressed as the engine reads it\n";
+    for (const std::string& word : marking.MarkedTwice)
+        err << "quillmere-words: note: \"" << word
+            << "\" carries more than one stress mark; it is stressed as the engine reads it\n";
+}
+
+} // namespace
+
 int SayWords(const SayRequest& request, std::ostream& out, std::ostream& err)
 {
     int status = ExitPassed;
@@ -446,6 +486,7 @@ int SayWords(const SayRequest& request, std::ostream& out, std::ostream& err)
         }
         // Said as the game says it: from its glyph code, decoded as the board's buttons name it.
         const std::string shown = DecodeGlyphs(glyphs);
+        NoteStressMarking(shown, err);
         if (request.PhonemesOnly) {
             Synthesis synthesis;
             std::string engineFault;
@@ -453,7 +494,13 @@ int SayWords(const SayRequest& request, std::ostream& out, std::ostream& err)
                 err << "quillmere-words: " << engineFault << '\n';
                 return ExitFileError;
             }
-            out << shown << '\t' << synthesis.Form.Mnemonics << '\n';
+            // What the engine really says: its own record of what it made of the utterance.
+            PhonemeWords said;
+            if (!SynthesizedPhonemes(synthesis.Form.Utterance, said, engineFault)) {
+                err << "quillmere-words: " << engineFault << '\n';
+                return ExitFileError;
+            }
+            out << shown << '\t' << EngineNotation(said) << '\n';
             continue;
         }
         // Like the game, it goes on silently without a sound device; the engine has said why, once.

@@ -58,7 +58,9 @@ splits alike is refused at the first line that breaks the pattern. A field may b
 the plain-text export of a flashcard program, with its header lines #separator:,
 #html:, and #guid, #notetype, #deck and #tags column:. The word is the first column
 that holds text of the note, the meaning the next one. Stress a vowel by following it
-with U+0301 COMBINING ACUTE ACCENT.
+with U+0301 COMBINING ACUTE ACCENT. The words that carry no mark (one vowel and ё need
+none) or more than one in a part are counted: the game says them stressed as the speech
+engine reads them.
 
 Hyphens and minus signs that the game cannot draw become "-", and a stressed ё a plain
 ё. In a flashcard export, <br> between two senses becomes "; ".
@@ -162,17 +164,21 @@ constexpr char SayHelp[] = R"(Usage: quillmere-words say [--phonemes] WORD...
 
 Says each WORD as the game says a Russian word it reveals, stressed on the vowel that
 carries its stress mark (U+0301 COMBINING ACUTE ACCENT after the vowel), or on its ё.
-A word the game cannot show is refused with the reason.
+A word the game cannot show is refused with the reason. A word of two vowels or more
+that carries no mark and no ё, or more than one mark in a part, is named on standard
+error: it is stressed as the engine reads it. A word after a marked one-vowel word
+(не́ было, за́ город) needs no mark.
 
-The speech engine (espeak-ng) misplaces the stress of many words. Where its own reading
-stresses the marked vowel, the word is said as that reading; otherwise the engine is
-handed phonemes that put the stress on the marked vowel.
+The speech engine (espeak-ng) misplaces the stress of many words, and says some sounds
+otherwise than standard Russian. Where its own reading stresses the marked vowel and is
+right, the word is said as that reading; otherwise the engine is handed phonemes that put
+the stress on the marked vowel and the sounds right.
 
 Options:
-  --phonemes              say nothing; print each word, a tab and its phonemes in the
-                          engine's notation (as "espeak-ng -x" prints them, ' before the
-                          stressed vowel): the engine's own reading, or the phonemes the
-                          engine is handed for the word
+  --phonemes              say nothing; print each word, a tab and the phonemes the
+                          engine says for it, in its notation (as "espeak-ng -x" prints
+                          them, ' before the stressed vowel, , before a secondary
+                          stress); a phrase as it is said together
   -h, --help              show this help
 
 )";
