@@ -40,6 +40,33 @@ void LoseTakenKeys()
         LetGo(KeysTaken().begin());
 }
 
+// The key came up: the window that took it runs its release.
+void ReleaseTakenKey(std::map<TKey, QPointer<TForm>>::iterator key, TShiftState shift)
+{
+    const QPointer<TForm> owner = key->second;
+    TKey released = key->first;
+    KeysTaken().erase(key);
+    if (owner)
+        Application->Guard([&] { owner->FormKeyUp(released, shift); });
+}
+
+// A key that a handler took is the taker's until it comes up, in whichever window of the program
+// its events arrive: a file chooser that its press opened, a message box. The X server sends a
+// held key's repeats as presses without releases (RouteKeysToForms asks it to), and Qt does not
+// mark those: a press of a key that is still down is a repeat, and runs nothing. False for a key
+// no handler holds.
+bool DeliverTakenKey(QKeyEvent* event)
+{
+    const TKey key = ToKey(event->key(), event->nativeScanCode());
+    const auto taken = KeysTaken().find(key);
+    if (key == keyNone || taken == KeysTaken().end())
+        return false;
+    if (event->type() == QEvent::KeyPress || event->isAutoRepeat())
+        return true;
+    ReleaseTakenKey(taken, ToShiftState(event->modifiers()));
+    return true;
+}
+
 // Sees a key event before the control with the focus does, as a window's key preview.
 class KeyRouter : public QObject {
 public:
@@ -50,9 +77,12 @@ protected:
     {
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
             return false;
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        if (DeliverTakenKey(keyEvent))
+            return true;
         auto* control = qobject_cast<QWidget*>(watched);
         auto* form = control != nullptr ? qobject_cast<TForm*>(control->window()) : nullptr;
-        return form != nullptr && form->DeliverKey(static_cast<QKeyEvent*>(event));
+        return form != nullptr && form->DeliverKey(keyEvent);
     }
 };
 }
@@ -73,33 +103,27 @@ void RouteKeysToForms()
 
 bool TForm::DeliverKey(QKeyEvent* event)
 {
-    const TKey key = ToKey(event->key(), event->nativeScanCode());
-    if (key == keyNone)
-        return false;
-    const auto taken = KeysTaken().find(key);
-    // The X server sends a held key's repeats as presses without releases (RouteKeysToForms asks
-    // it to), and Qt does not mark those: a press of a key that is still down is a repeat.
-    if (event->isAutoRepeat() || (event->type() == QEvent::KeyPress && taken != KeysTaken().end()))
-        return taken != KeysTaken().end();
-    TKey handled = key;
-    const TShiftState shift = ToShiftState(event->modifiers());
-    if (event->type() == QEvent::KeyRelease) {
-        if (taken == KeysTaken().end())
-            return false;
-        const QPointer<TForm> owner = taken->second;
-        KeysTaken().erase(taken);
-        if (owner)
-            Application->Guard([&] { owner->FormKeyUp(handled, shift); });
+    if (DeliverTakenKey(event))
         return true;
-    }
+    TKey handled = ToKey(event->key(), event->nativeScanCode());
+    // A release or a repeat of a key that no handler took is the control's.
+    if (handled == keyNone || event->type() == QEvent::KeyRelease || event->isAutoRepeat())
+        return false;
+    const TKey key = handled;
+    const TShiftState shift = ToShiftState(event->modifiers());
     Application->Guard([&] {
         FormKeyDown(handled, shift);
         if (handled != keyNone && PressDialogButton(handled, shift))
             handled = keyNone;
     });
-    if (handled == keyNone)
-        KeysTaken()[key] = this;
-    return handled == keyNone;
+    if (handled != keyNone)
+        return false;
+    KeysTaken()[key] = this;
+    // A handler that opened a window of its own (the file chooser of Ctrl+O) may return after the
+    // key came up there, in a window that has none of this; its release is the X server's to tell.
+    if (KeyIsDown(event->nativeScanCode()) == false)
+        ReleaseTakenKey(KeysTaken().find(key), shift);
+    return true;
 }
 
 bool TForm::PressDialogButton(TKey key, TShiftState shift)

@@ -1,6 +1,7 @@
 #include "GameDriver.h"
 #include "platform/components/Button.h"
 #include "platform/components/Image.h"
+#include "platform/components/KeyRepeat.h"
 #include "platform/components/Memo.h"
 #include "platform/components/Panel.h"
 #include "platform/components/PictureButton.h"
@@ -216,6 +217,28 @@ TEST_F(Keyboard, UnmarkedRepeatsOfAHeldKeyRunNothing)
         EXPECT_EQ(game->New->BevelOuter(), TBevelCut::bvRaised);
     }
     EXPECT_EQ(game->Level, 1);
+}
+
+// A key whose release went to a window that its press opened (the file chooser of Ctrl+O) is up
+// once its handler returns, as the X server says: its release runs then, and its next press is a
+// press of its own, not a repeat.
+TEST_F(Keyboard, KeyReleasedWhileItsHandlerRanIsLetGo)
+{
+    StartGame();
+    int deals = 0;
+    const TMouseEvent deal = game->New->OnMouseUp;
+    game->New->OnMouseUp = [&](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+        ++deals;
+        deal(s, b, sh, x, y);
+    };
+    SetKeyStateProbe([](quint32) { return false; });
+    const KeyCase n {"N", Qt::Key_N, Qt::NoModifier, "New", 57};
+    SendKey(game, QEvent::KeyPress, n);
+    EXPECT_EQ(deals, 1);
+    EXPECT_EQ(game->New->BevelOuter(), TBevelCut::bvRaised);
+    SendKey(game, QEvent::KeyPress, n);
+    SetKeyStateProbe({});
+    EXPECT_EQ(deals, 2);
 }
 
 // A command key held down while a time-out opens the Scores window comes up in that window. Its
