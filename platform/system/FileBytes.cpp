@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -354,12 +353,11 @@ std::string LoadFileBytes(const std::string& fileName)
     return bytes;
 }
 
-void SaveFileBytes(const std::string& fileName, const std::string& bytes)
-{
-    SaveFilesTogether({{fileName, bytes}});
-}
+namespace {
 
-void SaveFilesTogether(const std::vector<FileReplacement>& files)
+// SaveFilesTogether, but for a folder that could not be synced after a rename: that failure is
+// returned, not raised, once every file is replaced.
+std::optional<FolderSyncError> ReplaceTogether(const std::vector<FileReplacement>& files)
 {
     std::vector<std::optional<PendingReplacement>> pending(files.size());
     try {
@@ -368,7 +366,7 @@ void SaveFilesTogether(const std::vector<FileReplacement>& files)
     } catch (const NewFileRefused& refusal) {
         pending.clear();
         WriteTogetherInPlace(files, refusal);
-        return;
+        return std::nullopt;
     }
     // Only a file replaced before another can need its old bytes back, so the last one's are not read.
     std::vector<std::optional<std::string>> oldBytes;
@@ -398,11 +396,21 @@ void SaveFilesTogether(const std::vector<FileReplacement>& files)
             throw;
         }
     }
-    if (unsynced) {
-        if (files.size() == 1)
-            throw *unsynced;
+    return unsynced;
+}
+
+} // namespace
+
+void SaveFileBytes(const std::string& fileName, const std::string& bytes)
+{
+    if (auto unsynced = ReplaceTogether({{fileName, bytes}}))
+        throw *unsynced;
+}
+
+void SaveFilesTogether(const std::vector<FileReplacement>& files)
+{
+    if (auto unsynced = ReplaceTogether(files))
         throw PartlySavedError(*unsynced, files.size());
-    }
 }
 
 void FailWritesBeyondSizeLimit()
@@ -415,12 +423,17 @@ void RemoveCutOffSaves(const std::string& fileName)
     // A save waits beside the file it replaces, which for a symbolic link is the file it points to.
     const fs::path file = FinalPath(fileName);
     QDir folder(LocalName(FolderOf(file).string()));
-    const QRegularExpression saveName(QRegularExpression::anchoredPattern(
-        "\\." + QRegularExpression::escape(LocalName(file.filename().string())) + QRegularExpression::escape(SaveMark)
-        + "[0-9a-f]{" + QString::number(SaveNameDigits) + "}"));
+    // Matched by hand: a regular expression would bring its compiler into every start.
+    const QString saveMark = "." + LocalName(file.filename().string()) + SaveMark;
+    const auto isSaveName = [&saveMark](const QString& name) {
+        return name.size() == saveMark.size() + SaveNameDigits && name.startsWith(saveMark)
+               && std::all_of(name.begin() + saveMark.size(), name.end(), [](QChar c) {
+                      return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
+                  });
+    };
     // A leftover that cannot be removed harms nothing, so a failure here does not stop the start.
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-        if (saveName.match(name).hasMatch())
+        if (isSaveName(name))
             folder.remove(name);
     }
 }
