@@ -94,6 +94,11 @@ void TWordFileDialog::Offer(const std::string& fileName)
     Details->SetText(DetailsText(offer_));
     AddToNewWords->SetEnabled(offer_.Adds(AddPlacement::NewWords));
     PlayNow->SetEnabled(offer_.Adds(AddPlacement::PlayNow));
+    // Each offer starts with the focus on the button Return presses. The window manager hands the
+    // focus back to this dialog once more after the report over it has closed and the dialog is
+    // hidden, and Qt then moves the hidden dialog's focus on to its next control: a few files
+    // later, Return would have pressed Cancel.
+    (PlayNow->isEnabled() ? PlayNow : Cancel)->setFocus();
     Show();
 }
 

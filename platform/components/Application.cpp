@@ -108,6 +108,9 @@ void TApplication::Adopt(TForm* form, std::function<void()> destroy)
 {
     if (mainForm_ == nullptr)
         mainForm_ = form;
+    else if (mainForm_->FileDropHandler())
+        // A file dropped on any window of the program goes where one dropped on the main window goes.
+        form->AcceptFileDrops(mainForm_->FileDropHandler());
     destroyers_.push_back(std::move(destroy));
 }
 

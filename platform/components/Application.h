@@ -16,7 +16,8 @@ public:
     void SetTitle(const std::string& title);
     const std::string& Title() const { return title_; }
 
-    // Constructs a window and stores it in its global; the first one is the main window.
+    // Constructs a window and stores it in its global; the first one is the main window. The
+    // others take dropped files as the main window does.
     template <class Form>
     void CreateForm(Form*& global)
     {

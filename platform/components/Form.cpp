@@ -120,6 +120,10 @@ void TForm::AcceptFileDrops(std::function<void(const std::string& fileName)> han
 {
     fileDropHandler_ = std::move(handler);
     setAcceptDrops(static_cast<bool>(fileDropHandler_));
+    // A drop goes to the innermost control that takes drops: a text box would take the file for
+    // text to insert, as its name.
+    for (QWidget* control : findChildren<QWidget*>())
+        control->setAcceptDrops(false);
 }
 
 void TForm::dragEnterEvent(QDragEnterEvent* event)

@@ -39,8 +39,10 @@ public:
     bool Visible() const { return isVisible(); }
     bool IsMainWindow() const { return kind_ == Kind::MainWindow; }
 
-    // Files dropped on the window are handed to the handler one at a time, by local path.
+    // Files dropped on the window, its controls included, are handed to the handler one at a
+    // time, by local path. Called once the window's controls are made.
     void AcceptFileDrops(std::function<void(const std::string& fileName)> handler);
+    const std::function<void(const std::string&)>& FileDropHandler() const { return fileDropHandler_; }
 
     virtual void FormShow() { }
     virtual void FormHide() { }

@@ -321,6 +321,51 @@ INSTANTIATE_TEST_SUITE_P(WordFileDialog, DropOverASideWindow,
                          }),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// Wherever the focus was left when the dialog last closed (a window manager that hands the focus
+// back to the hidden dialog has Qt move it on, a control at a time), Return in the next offer
+// presses the default button.
+TEST_F(WordFileDialogTest, ReturnPressesTheDefaultWhereverTheFocusWasLeft)
+{
+    WordFileDialog->Offer(WordFile);
+    WordFileDialog->Cancel->setFocus();
+    PressKeyInDialog(Qt::Key_Return);
+    ASSERT_FALSE(WordFileDialog->Visible());
+    ASSERT_EQ(WordFileDialog->focusWidget(), WordFileDialog->Cancel);
+
+    WordFileDialog->Offer(WordFile);
+    PressKeyInDialog(Qt::Key_Return);
+    EXPECT_FALSE(WordFileDialog->Visible());
+    EXPECT_EQ(LoadWordList(WorkingList).Entries, WorkingPlayingNow());
+}
+
+// A file dropped on an open side window itself, wherever on it (the help text covers most of
+// Help), is offered as one dropped on the board; the help text takes nothing of it.
+TEST_P(DropOverASideWindow, DropOnTheSideWindowOffersTheFile)
+{
+    TForm* side = Open(GetParam().Window);
+    ASSERT_TRUE(side->Visible());
+    const std::string helpText = HelpView->Memo3->toPlainText().toStdString();
+    QWidget* largest = side;
+    for (QWidget* control : side->findChildren<QWidget*>()) {
+        if (control->isVisible() && control->width() * control->height() > largest->width() * largest->height() / 4)
+            largest = control;
+    }
+    // Handed to the window as the desktop hands it, so that Qt picks the control under the point.
+    const QPoint point = largest->mapTo(side, largest->rect().center());
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(std::filesystem::absolute(WordFile)))});
+    QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(side->windowHandle(), &enter);
+    ASSERT_TRUE(enter.isAccepted()) << "the drag over " << largest->objectName().toStdString() << " was refused";
+    QDropEvent drop(QPointF(point), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(side->windowHandle(), &drop);
+
+    ASSERT_TRUE(WordFileDialog->Visible());
+    EXPECT_EQ(WordFileDialog->FileName->Caption(), WordFile);
+    EXPECT_EQ(HelpView->Memo3->toPlainText().toStdString(), helpText);
+    WordFileDialog->Cancel->click();
+}
+
 // Opened over a game the player has paused, the dialog leaves it paused however it closes.
 TEST_F(WordFileDialogTest, KeepsThePlayersPause)
 {
