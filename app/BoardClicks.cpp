@@ -101,8 +101,13 @@ void TForm1::CheckMatch()
     const bool paired = acrossColumns && PicksPair(PairsOf(Words), StandingOf(Present), left, right);
     if (acrossColumns)
         RecordPair(paired);
+    // Untimed play shows a miss apart from a pair while both words are up.
+    if (Untimed && acrossColumns)
+        MarkPicks(paired);
     if (!paired) {
         Announce("No pair");
+        if (Untimed && acrossColumns)
+            SoftBeep();
         return;
     }
     Announce("A pair, " + IntToStr(PairReward) + " points");

@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 
 #include "platform/accessibility/Accessible.h"
+#include "platform/components/Announcement.h"
 #include "platform/components/Panel.h"
 #include "platform/components/ProgressBar.h"
 #include "platform/components/TrackBar.h"
@@ -11,6 +12,8 @@
 void TForm1::NewGame()
 {
     RecordGameEnd();
+    if (Untimed != UntimedPlayChosen())
+        Announce(UntimedPlayChosen() ? "Untimed play" : "Timed play");
     Untimed = UntimedPlayChosen();
     ShowPlayMode();
     PaintBoard();

@@ -111,6 +111,8 @@ public:
     void ResetPresent();
     void ShowAllWords();
     void DrawWord(int slot);
+    // A frame round the two picks' buttons: green when they pair, red when they do not.
+    void MarkPicks(bool paired);
     // A word (glyph code) on a revealed button's face, drawn as the board draws it; the picture
     // lasts until the next word is composed.
     const QImage& ComposeWord(const std::string& word);

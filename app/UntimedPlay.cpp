@@ -1,6 +1,7 @@
 #include "app/UntimedPlay.h"
 
 #include "app/Unit1.h"
+#include "platform/components/Announcement.h"
 #include "platform/components/Panel.h"
 #include "platform/components/ProgressBar.h"
 #include "platform/system/PlayerSettings.h"
@@ -36,6 +37,9 @@ void TForm1::ToggleUntimed()
 {
     ChooseUntimedPlay(!UntimedPlayChosen());
     ShowPlayMode();
+    Announce(UntimedPlayChosen() == Untimed ? std::string(Untimed ? "Untimed play goes on" : "Timed play goes on")
+                                            : std::string(UntimedPlayChosen() ? "Untimed play" : "Timed play")
+                                                  + " from the next New Game");
 }
 
 // The time bar's place and the title show the mode of the game on the board; the title also

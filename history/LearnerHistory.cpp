@@ -66,7 +66,10 @@ private:
     int code_;
 };
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
 
 [[noreturn]] void Fail(sqlite3* db, int code, const std::string& fileName)
 {
@@ -188,7 +191,10 @@ bool MoveAside(const std::string& from, const std::string& to)
 
 } // namespace
 
-std::int64_t SystemSeconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
+std::int64_t SystemSeconds()
+{
+    return static_cast<std::int64_t>(std::time(nullptr));
+}
 
 LearnerHistory::LearnerHistory(std::string fileName, Access access, HistoryClock clock)
     : fileName_(std::move(fileName))
@@ -202,7 +208,10 @@ LearnerHistory::LearnerHistory(std::string fileName, Access access, HistoryClock
     OpenOrStartAfresh();
 }
 
-LearnerHistory::~LearnerHistory() { Close(); }
+LearnerHistory::~LearnerHistory()
+{
+    Close();
+}
 
 void LearnerHistory::OpenOrStartAfresh()
 {

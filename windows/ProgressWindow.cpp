@@ -3,14 +3,12 @@
 #include "app/Unit1.h"
 #include "history/HistoryText.h"
 #include "history/ProgressSeries.h"
-#include "platform/components/Application.h"
 #include "platform/components/Button.h"
 #include "platform/components/Palette.h"
 #include "speech/Speech.h"
 #include "windows/DialogControls.h"
+#include "windows/PractiseTroubleWords.h"
 #include "windows/ProgressChart.h"
-#include "wordlib/GameFiles.h"
-#include "wordlib/PractiseEntries.h"
 
 TProgressWindow* ProgressWindow = nullptr;
 
@@ -36,14 +34,14 @@ TProgressWindow::TProgressWindow()
     SetFont(this, "MS Sans Serif", 11);
 
     ScoresHeading = MakeLabel(this, "ScoresHeading", 12, 8, 616, 18, "Timed scores, the last four weeks");
-    SetFont(ScoresHeading, "MS Sans Serif", 13, { .Bold = true });
+    SetFont(ScoresHeading, "MS Sans Serif", 13, {.Bold = true});
     ScoresChart = Place(new TProgressChart(this), "ScoresChart", 12, 28, 616, 150);
     ScoresChart->setAccessibleName("Timed scores chart");
     ScoresSummary = MakeLabel(this, "ScoresSummary", 12, 182, 616, 32, "");
     ScoresSummary->setWordWrap(true);
 
     WordsHeading = MakeLabel(this, "WordsHeading", 12, 218, 616, 18, "Words");
-    SetFont(WordsHeading, "MS Sans Serif", 13, { .Bold = true });
+    SetFont(WordsHeading, "MS Sans Serif", 13, {.Bold = true});
     WordsChart = Place(new TProgressChart(this), "WordsChart", 12, 238, 616, 120);
     WordsChart->setAccessibleName("Words chart");
     WordsSummary = MakeLabel(this, "WordsSummary", 12, 362, 616, 32, "");
@@ -51,7 +49,7 @@ TProgressWindow::TProgressWindow()
 
     TroubleHeading = MakeLabel(
         this, "TroubleHeading", 12, 396, 616, 18, "Trouble words, the most missed lately first: click one to hear it");
-    SetFont(TroubleHeading, "MS Sans Serif", 13, { .Bold = true });
+    SetFont(TroubleHeading, "MS Sans Serif", 13, {.Bold = true});
     for (std::size_t row = 0; row < TroubleButtons.size(); ++row) {
         const int column = static_cast<int>(row) / TroubleRows;
         const int line = static_cast<int>(row) % TroubleRows;
@@ -121,14 +119,19 @@ void TProgressWindow::ShowHistory()
                                                 : "Trouble words: none, every word was found at the first try lately");
     else
         TroubleHeading->SetCaption("Trouble words, the most missed lately first: click one to hear it");
-    // Between games only: a game deals from the lists as they stand at each level.
-    Practise->SetEnabled(!trouble_.empty() && !Form1->Running);
+    Practise->SetEnabled(CanPractise(trouble_));
     Practise->setAccessibleDescription(Form1->Running ? "Between games only" : "");
 }
 
-void TProgressWindow::FormHide() { Form1->ReleasePause(); }
+void TProgressWindow::FormHide()
+{
+    Form1->ReleasePause();
+}
 
-void TProgressWindow::FormDeactivate() { Hide(); }
+void TProgressWindow::FormDeactivate()
+{
+    Hide();
+}
 
 void TProgressWindow::TroubleClick(std::size_t row)
 {
@@ -138,13 +141,10 @@ void TProgressWindow::TroubleClick(std::size_t row)
 
 void TProgressWindow::PractiseClick(TObject*)
 {
-    std::vector<ShownEntry> entries;
-    for (const TroubleWord& word : trouble_)
-        entries.emplace_back(word.Word, word.Meaning);
-    std::string report;
-    for (const std::string& line : DescribePractised(PractiseEntries(entries, "")))
-        report += line + "\n";
-    Application->ShowMessage(report);
+    PractiseTroubleWords(trouble_);
 }
 
-void TProgressWindow::OkClick(TObject*) { Hide(); }
+void TProgressWindow::OkClick(TObject*)
+{
+    Hide();
+}

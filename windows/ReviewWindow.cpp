@@ -6,6 +6,7 @@
 #include "platform/components/Palette.h"
 #include "speech/Speech.h"
 #include "windows/DialogControls.h"
+#include "windows/PractiseTroubleWords.h"
 #include "windows/ReviewRows.h"
 #include "wordlib/GlyphCode.h"
 
@@ -31,6 +32,10 @@ TReviewWindow::TReviewWindow()
     QObject::connect(Rows, &QListWidget::itemClicked, Rows,
                      [this](QListWidgetItem* item) { RowsClick(Rows->row(item)); });
 
+    Practise = Place(new TButton(this, "Practise trouble words"), "Practise", 10, 396, 220, 36);
+    SetFont(Practise, "Arial", 16);
+    Practise->OnClick = [this] { PractiseClick(Practise); };
+
     Ok = Place(new TButton(this, "Ok"), "Ok", 280, 396, 100, 36);
     SetFont(Ok, "Arial", 20);
     Ok->OnClick = [this] { OkClick(Ok); };
@@ -51,6 +56,8 @@ void TReviewWindow::FormShow()
         words_.push_back(row.Word);
     }
     Summary->SetCaption(ReviewSummary(Form1->LastGame, rows.size()));
+    trouble_ = GameTroubleWords();
+    Practise->SetEnabled(CanPractise(trouble_));
     Rows->setAccessibleDescription(QString::fromStdString(Summary->Caption()));
     Rows->setVisible(!rows.empty());
     if (!rows.empty()) {
@@ -84,6 +91,11 @@ void TReviewWindow::RowsClick(int row)
 {
     if (row >= 0 && static_cast<std::size_t>(row) < words_.size())
         Speak(DecodeGlyphs(words_[static_cast<std::size_t>(row)]));
+}
+
+void TReviewWindow::PractiseClick(TObject*)
+{
+    PractiseTroubleWords(trouble_);
 }
 
 void TReviewWindow::OkClick(TObject*)

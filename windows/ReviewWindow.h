@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/LearnerHistory.h"
 #include "platform/components/Form.h"
 
 #include <string>
@@ -18,6 +19,7 @@ public:
 
     TLabel* Summary;
     TListBox* Rows;
+    TButton* Practise;
     TButton* Ok;
 
     void FormShow() override;
@@ -25,11 +27,13 @@ public:
     void FormDeactivate() override;
     void FormKeyDown(TKey& Key, TShiftState Shift) override;
     void RowsClick(int row);
+    void PractiseClick(TObject* Sender);
     void OkClick(TObject* Sender);
 
 private:
     // The words of the rows in glyph code, row by row.
     std::vector<std::string> words_;
+    std::vector<TroubleWord> trouble_;
 };
 
 extern TReviewWindow* Review;

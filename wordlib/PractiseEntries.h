@@ -19,8 +19,10 @@ struct PractisedEntries {
     std::size_t LeftOut = 0;
 };
 
-// Puts the entries, in their order, on the working list's dealt positions that the next level start
-// is likeliest to deal first, by the chances that "add --now" places new words by. An entry that
+// Puts the entries on the working list's dealt positions that the next level start is likeliest to
+// deal first, by the chances that "add --now" places new words by: as many of those positions as
+// there are entries. One that stands on such a position already stays there; the others take the
+// rest in their order, the first the likeliest. An entry that
 // either word list holds is taken from where it stands, with its seen-count; one that neither holds
 // (it retired) comes back unseen. The entries they displace fill the places they left in the
 // working list, and the rest go to the front of the new words, with their seen-counts. Both lists

@@ -53,6 +53,12 @@ std::function<void()>& BeepHandler()
     static std::function<void()> handler;
     return handler;
 }
+
+std::function<void()>& SoftBeepHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
 }
 
 void Beep()
@@ -63,7 +69,20 @@ void Beep()
         PlaySystemBell();
 }
 
+void SoftBeep()
+{
+    if (SoftBeepHandler())
+        SoftBeepHandler()();
+    else
+        PlaySoftChime();
+}
+
 void SetBeepHandler(std::function<void()> handler)
 {
     BeepHandler() = std::move(handler);
+}
+
+void SetSoftBeepHandler(std::function<void()> handler)
+{
+    SoftBeepHandler() = std::move(handler);
 }

@@ -19,5 +19,9 @@ bool FileExists(const std::string& fileName);
 // Sounds the desktop's default event sound.
 void Beep();
 
-// Tests replace the sound with a handler of their own; an empty handler restores it.
+// Sounds the desktop's soft chime, which is not the default event sound.
+void SoftBeep();
+
+// Tests replace the sounds with handlers of their own; an empty handler restores a sound.
 void SetBeepHandler(std::function<void()> handler);
+void SetSoftBeepHandler(std::function<void()> handler);

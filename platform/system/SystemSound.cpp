@@ -30,6 +30,12 @@ void PlaySystemBell()
     }
 }
 
+void PlaySoftChime()
+{
+    if (ca_context* context = BellContext())
+        Sound().Play(context, 0, CA_PROP_EVENT_ID, "message", CA_PROP_EVENT_DESCRIPTION, "No pair", nullptr);
+}
+
 void SetWindowSystemBeep(void (*beep)())
 {
     WindowSystemBeep = beep;

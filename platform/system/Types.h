@@ -26,6 +26,8 @@ inline constexpr TColor clSilver = 0xC0C0C0;
 inline constexpr TColor clGray = 0x808080;
 inline constexpr TColor clWhite = 0xFFFFFF;
 inline constexpr TColor clLime = 0x00FF00;
+inline constexpr TColor clRed = 0xFF0000;
+inline constexpr TColor clGreen = 0x008000;
 inline constexpr TColor clBtnFace = 0xF0F0F0;
 
 // Right and bottom are exclusive: the rectangle covers Left..Right-1, Top..Bottom-1.

@@ -8,10 +8,16 @@
 #include "windows/ReviewRows.h"
 #include "windows/ReviewWindow.h"
 #include "windows/Unit2.h"
+#include "history/LearnerHistory.h"
+#include "wordlib/DealtPositions.h"
+#include "wordlib/GameFiles.h"
 #include "wordlib/GlyphCode.h"
+#include "wordlib/WordListContents.h"
 
 #include <QTest>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -178,4 +184,39 @@ TEST_F(ReviewWindow, FinishReviewsTheUntimedGame)
     EXPECT_FALSE(GameOver->Visible());
 }
 
+}
+
+// Between games the review offers to practise the trouble words, the lost game's misses among
+// them; they go where the next level deals likeliest.
+TEST_F(ReviewWindow, PractisesTheTroubleWordsBetweenGames)
+{
+    LoseATimedGame();
+    const std::string missed = DecodeGlyphs(game->LastGame.Entries[0].Word);
+    game->ShowReview();
+    ASSERT_TRUE(Review->Practise->isEnabled());
+    Review->Practise->click();
+    ASSERT_EQ(recorder->Messages.size(), 1u);
+    EXPECT_NE(recorder->Messages[0].find("placed where the next levels are likeliest"), std::string::npos)
+        << recorder->Messages[0];
+    const std::vector<TroubleWord> trouble = LearnerHistory(HistoryFile, LearnerHistory::Access::Read).TroubleWords(10);
+    ASSERT_FALSE(trouble.empty());
+    EXPECT_TRUE(std::any_of(trouble.begin(), trouble.end(), [&](const TroubleWord& t) { return t.Word == missed; }));
+    std::string fault;
+    const std::optional<WordListContents> working = ReadWordListContents(WorkingList, fault);
+    ASSERT_TRUE(working) << fault;
+    // The likeliest places hold the trouble words; one that stood on one of them already stays there.
+    std::vector<std::string> placed;
+    std::vector<std::string> wanted;
+    for (std::size_t i = 0; i < trouble.size(); ++i) {
+        placed.push_back(DecodeGlyphs(working->Entries[PositionsByChanceOfDeal()[i]].Glyphs.Word));
+        wanted.push_back(trouble[i].Word);
+    }
+    std::sort(placed.begin(), placed.end());
+    std::sort(wanted.begin(), wanted.end());
+    EXPECT_EQ(placed, wanted);
+    Review->Hide();
+
+    StartGame();
+    game->ShowReview();
+    EXPECT_FALSE(Review->Practise->isEnabled()) << "not while a game runs";
 }

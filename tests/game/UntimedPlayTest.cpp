@@ -1,6 +1,7 @@
 #include "GameDriver.h"
 
 #include "app/UntimedPlay.h"
+#include "platform/components/Announcement.h"
 #include "platform/components/Image.h"
 #include "platform/components/Panel.h"
 #include "platform/components/ProgressBar.h"
@@ -33,6 +34,12 @@ protected:
     }
 
     std::string Title() const { return game->windowTitle().toStdString(); }
+
+    QImage SlotPicture(int slot) const
+    {
+        const TRect r = game->ButtonRects[static_cast<std::size_t>(slot)];
+        return game->Butts->Canvas().Picture().copy(r.Left, r.Top, r.Width(), r.Height());
+    }
 };
 
 // T changes the choice, kept in the settings; the game on the board goes on as it began, its
@@ -43,7 +50,9 @@ TEST_F(UntimedPlay, TheChoiceWaitsForTheNextNewGame)
     game->show();
     StartGame();
     const QImage timedWindow = game->grab().toImage();
+    TakeAnnouncement();
     PressT();
+    EXPECT_EQ(TakeAnnouncement(), "Untimed play from the next New Game");
     EXPECT_TRUE(UntimedPlayChosen());
     EXPECT_TRUE(PlayerSettings().value("Untimed").toBool());
     EXPECT_FALSE(game->Untimed);
@@ -53,6 +62,7 @@ TEST_F(UntimedPlay, TheChoiceWaitsForTheNextNewGame)
     EXPECT_EQ(game->Time->Position(), 42) << "the timed game runs on";
 
     StartGame();
+    EXPECT_EQ(TakeAnnouncement().rfind("Untimed play", 0), 0u);
     EXPECT_TRUE(game->Untimed);
     EXPECT_FALSE(game->Time->isVisible());
     EXPECT_TRUE(game->Finish->isVisible());
@@ -61,6 +71,7 @@ TEST_F(UntimedPlay, TheChoiceWaitsForTheNextNewGame)
     EXPECT_NE(game->accessibleDescription().toStdString().find("Untimed play"), std::string::npos);
 
     PressT();
+    EXPECT_EQ(TakeAnnouncement(), "Timed play from the next New Game");
     EXPECT_FALSE(UntimedPlayChosen());
     EXPECT_TRUE(game->Untimed);
     StartGame();
@@ -91,8 +102,9 @@ TEST_F(UntimedPlay, NoClockAndAFirstPickWaitsForTheSecond)
 
     ClickSlot(9);
     Tick(DisplayTicks() - 1);
-    EXPECT_EQ(FaceOf(left), "revealed");
-    EXPECT_EQ(FaceOf(9), "revealed");
+    // Up, and framed as a miss.
+    EXPECT_EQ(FaceOf(left), "mixed");
+    EXPECT_EQ(FaceOf(9), "mixed");
     Tick();
     EXPECT_EQ(FaceOf(left), "hidden");
     EXPECT_EQ(FaceOf(9), "hidden");
@@ -184,6 +196,74 @@ TEST_F(UntimedPlay, FinishEndsOnlyAnUntimedGame)
     game->FinishMouseUp(game->Finish, TMouseButton::mbLeft, 0, 3, 3);
     EXPECT_EQ(GameSnapshot::Of(*game), timed);
     EXPECT_TRUE(game->RecordingGame);
+}
+
+struct MarkCase {
+    const char* Name;
+    bool Untimed;
+    bool Pair;
+    TColor Frame; // clNavy: no frame, the face as the board draws it
+};
+void PrintTo(const MarkCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class PickMarks : public UntimedPlay, public testing::WithParamInterface<MarkCase> { };
+
+// Untimed, both buttons of a miss are framed in red while they show, with the soft chime and
+// not the bell; a pair is framed in green. The timed game draws both faces as they are.
+TEST_P(PickMarks, FrameTheTwoButtonsWhileTheyShow)
+{
+    const MarkCase& c = GetParam();
+    ChooseUntimedPlay(c.Untimed);
+    StartGame();
+    BeginPlay();
+    const int left = PartnerOf(8);
+    const int right = c.Pair ? 8 : 9;
+    ClickSlot(left);
+    const QImage firstFace = SlotPicture(left);
+    ClickSlot(right);
+    for (const int slot : {left, right}) {
+        SCOPED_TRACE(slot);
+        const TRect r = game->ButtonRects[static_cast<std::size_t>(slot)];
+        const TColor corner = game->Butts->Canvas().Pixels(r.Left + 1, r.Top + 1);
+        const TColor edge = game->Butts->Canvas().Pixels(r.Right - 2, (r.Top + r.Bottom) / 2);
+        if (c.Frame == clNavy) {
+            EXPECT_EQ(FaceOf(slot), "revealed");
+            EXPECT_NE(corner, clRed);
+            EXPECT_NE(corner, clGreen);
+        } else {
+            EXPECT_EQ(corner, c.Frame);
+            EXPECT_EQ(edge, c.Frame);
+        }
+    }
+    if (c.Frame == clNavy) {
+        EXPECT_EQ(SlotPicture(left), firstFace);
+    }
+    EXPECT_EQ(recorder->Beeps, c.Pair ? 1 : 0);
+    EXPECT_EQ(recorder->SoftBeeps, !c.Pair && c.Untimed ? 1 : 0);
+    Tick(DisplayTicks());
+    EXPECT_EQ(FaceOf(left), c.Pair ? "blank" : "hidden");
+}
+
+INSTANTIATE_TEST_SUITE_P(UntimedPlay, PickMarks,
+                         testing::Values(MarkCase{"UntimedMiss", true, false, clRed},
+                                         MarkCase{"UntimedPair", true, true, clGreen},
+                                         MarkCase{"TimedMiss", false, false, clNavy},
+                                         MarkCase{"TimedPair", false, true, clNavy}),
+                         [](const testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.Name); });
+
+// Picks in one column are no pair to mark: nothing is framed and nothing sounds.
+TEST_F(UntimedPlay, PicksInOneColumnAreNotMarked)
+{
+    StartUntimedGame();
+    BeginPlay();
+    ClickSlot(0);
+    ClickSlot(1);
+    EXPECT_EQ(FaceOf(0), "revealed");
+    EXPECT_EQ(FaceOf(1), "revealed");
+    EXPECT_EQ(recorder->SoftBeeps, 0);
 }
 
 }

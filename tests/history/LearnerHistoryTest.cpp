@@ -36,7 +36,10 @@ void Exec(const std::string& fileName, const char* sql)
     sqlite3_close(db);
 }
 
-std::int64_t FixedClock() { return NoonOfDay(6); }
+std::int64_t FixedClock()
+{
+    return NoonOfDay(6);
+}
 
 std::vector<std::string> FilesIn(const std::filesystem::path& dir)
 {

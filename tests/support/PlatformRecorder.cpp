@@ -9,6 +9,7 @@ PlatformRecorder::PlatformRecorder()
 {
     Application->SetMessageHandler([this](const std::string& message) { Messages.push_back(message); });
     SetBeepHandler([this] { ++Beeps; });
+    SetSoftBeepHandler([this] { ++SoftBeeps; });
     SetSpeechHandler([this](const std::string& markedText) { Spoken.push_back(markedText); });
     SetSpeechOn(true);
     Application->ResetTerminated();
@@ -19,5 +20,6 @@ PlatformRecorder::~PlatformRecorder()
 {
     Application->SetMessageHandler(nullptr);
     SetBeepHandler(nullptr);
+    SetSoftBeepHandler(nullptr);
     SetSpeechHandler(nullptr);
 }

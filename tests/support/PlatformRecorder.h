@@ -14,6 +14,7 @@ public:
 
     std::vector<std::string> Messages;
     int Beeps = 0;
+    int SoftBeeps = 0;
     // The marked texts that would have been spoken, in order.
     std::vector<std::string> Spoken;
 };

@@ -18,7 +18,10 @@
 
 namespace {
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
 
 std::string DirectoryOf(const std::optional<std::string>& directory)
 {
@@ -30,7 +33,10 @@ std::string Mean(const HistoryDay& day)
     return day.MeanTimedScore ? std::to_string(std::llround(*day.MeanTimedScore)) : "";
 }
 
-std::string Best(const HistoryDay& day) { return day.BestTimedScore ? std::to_string(*day.BestTimedScore) : ""; }
+std::string Best(const HistoryDay& day)
+{
+    return day.BestTimedScore ? std::to_string(*day.BestTimedScore) : "";
+}
 
 std::string Rate(const TroubleWord& word)
 {
