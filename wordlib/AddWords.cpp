@@ -284,8 +284,11 @@ AddedWords AddWords(const WordFileOffer& offer, AddPlacement placement)
         CreateMissingDataFiles(offer.Directory, demoList);
         SaveFilesTogether(files);
     } catch (const PartlySavedError& error) {
-        throw PlatformError(std::string(error.what()) + ". "
-                            + PartlyAddedText(placed.Added, error.StillReplaced(), files.size(), supplyName));
+        const std::string text = std::string(error.what()) + ". "
+                                 + PartlyAddedText(placed.Added, error.StillReplaced(), files.size(), supplyName);
+        if (error.AllReplaced())
+            throw AddedNotYetOnDisk(text);
+        throw PlatformError(text);
     } catch (const PlatformError& error) {
         throw PlatformError(std::string(error.what()) + ". Nothing added.");
     }

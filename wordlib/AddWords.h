@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/PlatformError.h"
 #include "wordlib/EntryConversion.h"
 #include "wordlib/ShowingForecast.h"
 #include "wordlib/WordListContents.h"
@@ -61,6 +62,13 @@ struct WordFileOffer {
 // stay two. An entry the working list holds, or an earlier line of the word file, is already
 // present; one the supply holds is waiting. Raises PlatformError when a file cannot be read.
 WordFileOffer WeighWordFile(std::string_view utf8, const std::string& directory);
+
+// Raised by AddWords when every list was written but their folder could not be synced: the words
+// are added, only a power cut may still undo that.
+class AddedNotYetOnDisk : public PlatformError {
+public:
+    using PlatformError::PlatformError;
+};
 
 struct AddedWords {
     std::size_t ToDealtPositions = 0;

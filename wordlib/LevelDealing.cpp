@@ -73,8 +73,6 @@ std::string LevelDealing::Write()
         files.push_back(std::move(*supplyFile));
     try {
         SaveFilesTogether(files);
-    } catch (const FolderSyncError& error) {
-        return error.what();
     } catch (const PartlySavedError& error) {
         if (!error.AllReplaced())
             throw PlatformError(std::string(error.what()) + ". " + PartlyWrittenText(supply_.Taken()));

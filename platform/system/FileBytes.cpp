@@ -354,12 +354,11 @@ std::string LoadFileBytes(const std::string& fileName)
     return bytes;
 }
 
-void SaveFileBytes(const std::string& fileName, const std::string& bytes)
-{
-    SaveFilesTogether({{fileName, bytes}});
-}
+namespace {
 
-void SaveFilesTogether(const std::vector<FileReplacement>& files)
+// SaveFilesTogether, but for a folder that could not be synced after a rename: that failure is
+// returned, not raised, once every file is replaced.
+std::optional<FolderSyncError> ReplaceTogether(const std::vector<FileReplacement>& files)
 {
     std::vector<std::optional<PendingReplacement>> pending(files.size());
     try {
@@ -368,7 +367,7 @@ void SaveFilesTogether(const std::vector<FileReplacement>& files)
     } catch (const NewFileRefused& refusal) {
         pending.clear();
         WriteTogetherInPlace(files, refusal);
-        return;
+        return std::nullopt;
     }
     // Only a file replaced before another can need its old bytes back, so the last one's are not read.
     std::vector<std::optional<std::string>> oldBytes;
@@ -398,11 +397,21 @@ void SaveFilesTogether(const std::vector<FileReplacement>& files)
             throw;
         }
     }
-    if (unsynced) {
-        if (files.size() == 1)
-            throw *unsynced;
+    return unsynced;
+}
+
+} // namespace
+
+void SaveFileBytes(const std::string& fileName, const std::string& bytes)
+{
+    if (auto unsynced = ReplaceTogether({{fileName, bytes}}))
+        throw *unsynced;
+}
+
+void SaveFilesTogether(const std::vector<FileReplacement>& files)
+{
+    if (auto unsynced = ReplaceTogether(files))
         throw PartlySavedError(*unsynced, files.size());
-    }
 }
 
 void FailWritesBeyondSizeLimit()

@@ -290,6 +290,10 @@ struct AddFaultCase {
     std::vector<std::string> ErrParts;
     // The supply is replaced first, the working list second: 0, 1 or 2 of them stand replaced.
     std::size_t FilesReplaced;
+    // With --now both lists are written, without it the supply alone.
+    bool Now = true;
+    // 3: the files are as the message says; 4: added, only not yet sure to be on the disk.
+    int Status = 3;
 };
 void PrintTo(const AddFaultCase& c, std::ostream* out)
 {
@@ -314,7 +318,11 @@ const AddFaultCase AddFaultCases[] = {
         { "Cannot write file \"" + SupplyFile
                 + "\": its folder could not be synced: Input/output error; every file was replaced all the same",
             "The words were added all the same, but a power cut" },
-        2 },
+        2, true, 4 },
+    { "FolderSyncFailsOnTheNewWordsAlone", "EIO-folder-sync", 0,
+        { "Cannot write file \"" + SupplyFile + "\": its folder could not be synced: Input/output error",
+            "The words were added all the same, but a power cut" },
+        1, false, 4 },
     // The supply, replaced but not synced, is put back when the working list fails; a put-back
     // not synced either is put back all the same.
     { "SecondRenameFailsAndFoldersDoNotSync", "EIO-folder-sync,EXDEV-rename-at:2", 0,
@@ -349,11 +357,14 @@ TEST_P(AddFault, LosesNoEntryOfTheGame)
         std::optional<FileSizeLimit> limit;
         if (c.SizeLimit > 0)
             limit.emplace(c.SizeLimit);
-        run = RunToolWithFault(c.Fault, { "add", Pack, "--dir", ".", "--now" });
+        QStringList arguments = { "add", Pack, "--dir", "." };
+        if (c.Now)
+            arguments.append("--now");
+        run = RunToolWithFault(c.Fault, arguments);
     }
 
     EXPECT_EQ(run.Exit, QProcess::NormalExit);
-    EXPECT_EQ(run.Status, 3) << run.Err;
+    EXPECT_EQ(run.Status, c.Status) << run.Err;
     for (const std::string& part : c.ErrParts)
         EXPECT_NE(run.Err.find(part), std::string::npos) << "\"" << part << "\" is not in:\n" << run.Err;
 

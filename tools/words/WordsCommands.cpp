@@ -363,6 +363,9 @@ int AddWordFile(const AddRequest& request, std::ostream& out, std::ostream& err)
     AddedWords added;
     try {
         added = AddWords(offer, request.PlayNow ? AddPlacement::PlayNow : AddPlacement::NewWords);
+    } catch (const AddedNotYetOnDisk& error) {
+        err << "quillmere-words: " << error.what() << "\n";
+        return ExitNotYetOnDisk;
     } catch (const PlatformError& error) {
         err << "quillmere-words: " << error.what() << "\n";
         return ExitFileError;

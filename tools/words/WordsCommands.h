@@ -17,6 +17,9 @@ enum WordsExitStatus {
     ExitUsageError = 2,
     // A file, or the standard output, cannot be read or written.
     ExitFileError = 3,
+    // Add: the words were added, but their folder could not be synced, so a power cut may still
+    // undo that.
+    ExitNotYetOnDisk = 4,
 };
 
 struct ImportRequest {

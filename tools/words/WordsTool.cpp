@@ -20,7 +20,10 @@ constexpr char ExitStatusHelp[] = R"(Exit status:
      no trouble word, or the game runs in the folder
   2  the command line is wrong
   3  a file, or the standard output, cannot be read or written, or the speech engine
-     cannot be loaded, or the history cannot be read
+     cannot be loaded, or the history cannot be read (add: the standard output fails
+     also after the words were added)
+  4  add: the words were added, but their folder could not be synced, so a power cut
+     may still undo that
 )";
 
 constexpr char ToolHelp[] = R"(Usage: quillmere-words COMMAND [OPTIONS]
