@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QMessageBox>
 #include <QWindow>
 
@@ -16,7 +17,7 @@
 namespace {
 TApplication TheApplication;
 
-// What the player does: none of it may reach a window before all the windows are made.
+// What the player does: none of it may reach a window before the start is finished.
 bool IsInput(QEvent::Type type)
 {
     switch (type) {
@@ -43,29 +44,29 @@ bool IsInput(QEvent::Type type)
 // goes out to the window system as the handling of that event ends, and the first input.
 class FirstFrameWatch : public QObject {
 public:
-    FirstFrameWatch(QWidget* mainWindow, std::function<bool()> createForms)
+    FirstFrameWatch(QWidget* mainWindow, std::function<bool()> finishStart)
         : QObject(qApp)
         , mainWindow_(mainWindow)
-        , createForms_(std::move(createForms))
+        , finishStart_(std::move(finishStart))
     {
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // An input the windows could not be made for is dropped: the program is ending.
+        // An input the start could not be finished for is dropped: the program is ending.
         if (IsInput(event->type()))
-            return !createForms_();
+            return !finishStart_();
         if (watched == mainWindow_ && event->type() == QEvent::Paint && !painted_) {
             painted_ = true;
-            QMetaObject::invokeMethod(this, [this] { createForms_(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [this] { finishStart_(); }, Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
     QWidget* mainWindow_;
-    std::function<bool()> createForms_;
+    std::function<bool()> finishStart_;
     bool painted_ = false;
 };
 }
@@ -118,8 +119,8 @@ void TApplication::Run()
 {
     if (terminated_ || mainForm_ == nullptr)
         return;
-    if (!waitingForms_.empty()) {
-        firstFrameWatch_ = new FirstFrameWatch(mainForm_, [this] { return CreateWaitingForms(); });
+    if (!waitingSteps_.empty()) {
+        firstFrameWatch_ = new FirstFrameWatch(mainForm_, [this] { return FinishStart(); });
         qApp->installEventFilter(firstFrameWatch_);
     }
     mainForm_->Show();
@@ -127,23 +128,42 @@ void TApplication::Run()
     QApplication::exec();
 }
 
-bool TApplication::CreateWaitingForms()
+void TApplication::SetWindowIcon(std::function<QIcon()> makeIcon)
+{
+    makeIcon_ = std::move(makeIcon);
+    AfterFirstFrame([this] { ApplyWindowIcon(); });
+}
+
+void TApplication::ApplyWindowIcon()
+{
+    if (makeIcon_)
+        QApplication::setWindowIcon(std::exchange(makeIcon_, {})());
+}
+
+void TApplication::AfterFirstFrame(std::function<void()> step)
+{
+    waitingSteps_.push_back(std::move(step));
+    if (!showMainFormFirst_)
+        FinishStart();
+}
+
+bool TApplication::FinishStart()
 {
     if (startFailed_)
         return false;
-    if (waitingForms_.empty())
+    if (waitingSteps_.empty())
         return true;
-    // Taken first: a constructor that runs a handler does not start the same windows again.
-    const std::vector<std::function<void()>> forms = std::exchange(waitingForms_, {});
+    // Taken first: a step that runs a handler does not start the same steps again.
+    const std::vector<std::function<void()>> steps = std::exchange(waitingSteps_, {});
     if (!mainFormShown_) {
         // Still at start-up: a failure is the start's, as with CreateForm.
-        for (const auto& create : forms)
-            create();
+        for (const auto& step : steps)
+            step();
         return true;
     }
     try {
-        for (const auto& create : forms)
-            create();
+        for (const auto& step : steps)
+            step();
     } catch (const std::exception& error) {
         AbandonStart(error);
         return false;
@@ -168,7 +188,8 @@ void TApplication::DestroyForms()
     }
     mainForm_ = nullptr;
     activeForm_ = nullptr;
-    waitingForms_.clear();
+    waitingSteps_.clear();
+    makeIcon_ = nullptr;
     delete firstFrameWatch_;
     firstFrameWatch_ = nullptr;
     showMainFormFirst_ = false;
@@ -179,7 +200,7 @@ void TApplication::DestroyForms()
 void TApplication::AbandonStart(const std::exception& error)
 {
     // As when a window fails at start-up: the error is told, no window stays on screen, and the
-    // program ends without handling anything more; the windows after it are not made.
+    // program ends without handling anything more; the steps after it are not taken.
     startFailed_ = true;
     mainForm_->hide();
     ShowException(error);
@@ -188,8 +209,8 @@ void TApplication::AbandonStart(const std::exception& error)
 
 void TApplication::Guard(const std::function<void()>& handler)
 {
-    // Once the main window is up, any handler may reach any window: those still waiting come first.
-    if (mainFormShown_ && !CreateWaitingForms())
+    // Once the main window is up, any handler may reach any window: the start is finished first.
+    if (mainFormShown_ && !FinishStart())
         return;
     RunGuarded(handler);
 }
@@ -214,6 +235,7 @@ void TApplication::RunGuarded(const std::function<void()>& handler)
 
 void TApplication::ShowException(const std::exception& error)
 {
+    ApplyWindowIcon();
     if (messageHandler_) {
         messageHandler_(error.what());
         return;
@@ -223,6 +245,7 @@ void TApplication::ShowException(const std::exception& error)
 
 void TApplication::ShowMessage(const std::string& text)
 {
+    ApplyWindowIcon();
     if (messageHandler_) {
         messageHandler_(text);
         return;

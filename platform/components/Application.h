@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class QIcon;
 class QObject;
 class TForm;
 
@@ -28,22 +29,26 @@ public:
         });
     }
     TForm* MainForm() const { return mainForm_; }
-    // Constructs a window as CreateForm does, in turn with the others made this way. In a program
-    // that shows its main window first, that is once the main window's first frame has gone out,
-    // before the first input event or event handler, whichever comes first; otherwise at once.
+    // Runs a step of the start that the first frame does not need, in turn with the others given
+    // here. In a program that shows its main window first, that is once the main window's first
+    // frame has gone out, before the first input event or event handler, whichever comes first;
+    // otherwise at once.
+    void AfterFirstFrame(std::function<void()> step);
+    // Constructs a window as CreateForm does, as such a step.
     template <class Form>
     void CreateFormLater(Form*& global)
     {
-        waitingForms_.push_back([this, &global] { CreateForm(global); });
-        if (!showMainFormFirst_)
-            CreateWaitingForms();
+        AfterFirstFrame([this, &global] { CreateForm(global); });
     }
-    // Holds the windows made with CreateFormLater back until the main window has been drawn.
+    // Holds the steps given to AfterFirstFrame back until the main window has been drawn.
     void ShowMainFormFirst() { showMainFormFirst_ = true; }
+    // Gives every window the icon the function makes: after the first frame, or before a message
+    // box that comes sooner, and at once when the main window is not to be shown first.
+    void SetWindowIcon(std::function<QIcon()> makeIcon);
 
     // Shows the main window and runs the event loop until it closes or the quit takes effect.
     void Run();
-    // Destroys the windows, the last created first, and forgets those still waiting: the next
+    // Destroys the windows, the last created first, and forgets the steps still waiting: the next
     // window made starts the program afresh.
     void DestroyForms();
 
@@ -72,18 +77,21 @@ public:
 
 private:
     void Adopt(TForm* form, std::function<void()> destroy);
-    // False when one of them failed: the program is ending, and no handler may run.
-    bool CreateWaitingForms();
+    // Runs the steps still waiting; false when one of them failed: the program is ending, and no
+    // handler may run.
+    bool FinishStart();
     void AbandonStart(const std::exception& error);
     void WatchForFirstFrame();
     void RunGuarded(const std::function<void()>& handler);
+    void ApplyWindowIcon();
     void PostWaitingActions();
 
     std::string title_;
     TForm* mainForm_ = nullptr;
     TForm* activeForm_ = nullptr;
     std::vector<std::function<void()>> destroyers_;
-    std::vector<std::function<void()>> waitingForms_;
+    std::vector<std::function<void()>> waitingSteps_;
+    std::function<QIcon()> makeIcon_;
     bool showMainFormFirst_ = false;
     // Set once the main window is on its way to the screen: from then on a handler needs every window.
     bool mainFormShown_ = false;

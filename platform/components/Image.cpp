@@ -25,13 +25,19 @@ void TImage::LoadPicture(const std::string& path)
     if (!size.isValid())
         throw FileOpenError(path);
     picture_ = QImage();
+    pendingSurface_ = QSize();
     pendingPicture_ = name;
     resize(size);
     update();
 }
 
-void TImage::DecodePicture() const
+void TImage::MakePicture() const
 {
+    if (!pendingSurface_.isEmpty()) {
+        picture_ = QImage(pendingSurface_, QImage::Format_RGB32);
+        picture_.fill(surfaceColor_);
+        pendingSurface_ = QSize();
+    }
     if (pendingPicture_.isEmpty())
         return;
     picture_ = PngReader(pendingPicture_).read().convertToFormat(QImage::Format_RGB32);
@@ -40,21 +46,22 @@ void TImage::DecodePicture() const
 
 TCanvas& TImage::Canvas()
 {
-    DecodePicture();
+    MakePicture();
     return canvas_;
 }
 
 const TCanvas& TImage::Canvas() const
 {
-    DecodePicture();
+    MakePicture();
     return canvas_;
 }
 
 void TImage::CreateSurface(int width, int height, TColor color)
 {
     pendingPicture_.clear();
-    picture_ = QImage(width, height, QImage::Format_RGB32);
-    picture_.fill(ToQColor(color));
+    picture_ = QImage();
+    pendingSurface_ = QSize(width, height);
+    surfaceColor_ = ToQColor(color);
     update();
 }
 
@@ -127,9 +134,13 @@ void TImage::focusInEvent(QFocusEvent* event)
 
 void TImage::paintEvent(QPaintEvent*)
 {
-    DecodePicture();
     QPainter painter(this);
-    painter.drawImage(rect(), picture_);
+    if (!pendingSurface_.isEmpty()) {
+        painter.fillRect(rect(), surfaceColor_);
+    } else {
+        MakePicture();
+        painter.drawImage(rect(), picture_);
+    }
     if (focused_ == nullptr)
         return;
     // Yellow with a black edge inside, so that the ring shows on light faces and dark ones.

@@ -21,7 +21,8 @@ public:
     // the picture's size at once; the picture itself is decoded when it is first painted or drawn
     // with, so a picture that a hidden window holds costs nothing until the window is shown.
     void LoadPicture(const std::string& path);
-    // Gives the control an empty drawing surface of its own size.
+    // Gives the control an empty drawing surface of its own size. Until something is drawn on it,
+    // the surface is only its colour: the control paints that and holds no pixels.
     void CreateSurface(int width, int height, TColor color);
 
     TCanvas& Canvas();
@@ -54,7 +55,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void DecodePicture() const;
+    // Decodes the picture, or fills the surface, still waiting to be made.
+    void MakePicture() const;
     bool HoldsTheKeyboard() const;
     // Tells a screen reader that the button under the ring took the focus.
     void PresentFocus();
@@ -62,6 +64,9 @@ private:
     mutable QImage picture_;
     // The picture still to be decoded; empty once it is.
     mutable QString pendingPicture_;
+    // The size of the surface still to be filled with its colour; empty once it is.
+    mutable QSize pendingSurface_;
+    QColor surfaceColor_;
     TCanvas canvas_;
     TPictureButton* focused_ = nullptr;
     bool presentingFocusAgain_ = false;

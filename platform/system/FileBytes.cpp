@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -424,12 +423,17 @@ void RemoveCutOffSaves(const std::string& fileName)
     // A save waits beside the file it replaces, which for a symbolic link is the file it points to.
     const fs::path file = FinalPath(fileName);
     QDir folder(LocalName(FolderOf(file).string()));
-    const QRegularExpression saveName(QRegularExpression::anchoredPattern(
-        "\\." + QRegularExpression::escape(LocalName(file.filename().string())) + QRegularExpression::escape(SaveMark)
-        + "[0-9a-f]{" + QString::number(SaveNameDigits) + "}"));
+    // Matched by hand: a regular expression would bring its compiler into every start.
+    const QString saveMark = "." + LocalName(file.filename().string()) + SaveMark;
+    const auto isSaveName = [&saveMark](const QString& name) {
+        return name.size() == saveMark.size() + SaveNameDigits && name.startsWith(saveMark)
+               && std::all_of(name.begin() + saveMark.size(), name.end(), [](QChar c) {
+                      return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
+                  });
+    };
     // A leftover that cannot be removed harms nothing, so a failure here does not stop the start.
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-        if (saveName.match(name).hasMatch())
+        if (isSaveName(name))
             folder.remove(name);
     }
 }

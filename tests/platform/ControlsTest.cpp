@@ -1,7 +1,9 @@
 #include "platform/components/Image.h"
+#include "platform/components/Palette.h"
 #include "platform/components/Panel.h"
 #include "support/PlatformRecorder.h"
 
+#include <QImage>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -173,4 +175,21 @@ TEST_F(CanvasCopy, EmptyRectangleDrawsNothing)
         EXPECT_EQ(target.Canvas().Pixels(x, 1), clNavy) << x;
 }
 
+}
+
+// A surface shows its colour on screen before anything is drawn on it, and what is drawn on it
+// afterwards, the rest still in its colour.
+TEST(ImageSurface, ShowsItsColourAndThenWhatIsDrawn)
+{
+    TImage image(nullptr);
+    image.resize(10, 4);
+    image.CreateSurface(10, 4, clNavy);
+    const auto shown = [&image](int x, int y) { return image.grab().toImage().pixelColor(x, y); };
+    EXPECT_EQ(shown(0, 0), ToQColor(clNavy));
+    EXPECT_EQ(shown(9, 3), ToQColor(clNavy));
+
+    image.Canvas().BrushColor = clLime;
+    image.Canvas().FillRect(TRect{0, 0, 3, 4});
+    EXPECT_EQ(shown(2, 1), ToQColor(clLime));
+    EXPECT_EQ(shown(3, 1), ToQColor(clNavy));
 }

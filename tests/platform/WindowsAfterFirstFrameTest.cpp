@@ -3,7 +3,9 @@
 #include "platform/system/PlatformError.h"
 #include "support/PlatformRecorder.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QTest>
 #include <QTimer>
 
@@ -65,6 +67,14 @@ MainWindow* Main = nullptr;
 SideWindow<1>* First = nullptr;
 SideWindow<2>* Second = nullptr;
 
+QIcon JournalIcon()
+{
+    Journal.push_back("icon made");
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::red);
+    return QIcon(pixmap);
+}
+
 class WindowsAfterFirstFrame : public testing::Test {
 protected:
     void SetUp() override
@@ -82,6 +92,7 @@ protected:
     void Start()
     {
         Application->ShowMainFormFirst();
+        Application->SetWindowIcon(JournalIcon);
         Application->CreateForm(Main);
         Application->CreateFormLater(First);
         Application->CreateFormLater(Second);
@@ -108,7 +119,7 @@ protected:
 TEST_F(WindowsAfterFirstFrame, AreMadeAfterTheMainWindowIsDrawn)
 {
     Start();
-    EXPECT_EQ(Journal, (std::vector<std::string>{"main made", "main painted", "side 1 made", "side 2 made"}));
+    EXPECT_EQ(Journal, (std::vector<std::string>{"main made", "main painted", "icon made", "side 1 made", "side 2 made"}));
 }
 
 // Whatever comes before they are made, an input or a handler run under the guard, finds every
@@ -133,7 +144,7 @@ TEST_F(WindowsAfterFirstFrame, AreMadeBeforeTheFirstInputOrHandler)
         Journal.clear();
         MainWindow::AtFirstPaint = c.act;
         Start();
-        EXPECT_EQ(Journal, (std::vector<std::string>{"main made", "main painted", "side 1 made", "side 2 made", c.acted}));
+        EXPECT_EQ(Journal, (std::vector<std::string>{"main made", "main painted", "icon made", "side 1 made", "side 2 made", c.acted}));
         Application->DestroyForms();
     }
 }
@@ -144,7 +155,7 @@ TEST_F(WindowsAfterFirstFrame, OneThatFailsEndsTheStart)
 {
     FailingWindow = 1;
     Start();
-    EXPECT_EQ(Journal, (std::vector<std::string>{"main made", "main painted"}));
+    EXPECT_EQ(Journal, (std::vector<std::string>{"main made", "main painted", "icon made"}));
     EXPECT_EQ(recorder.Messages.size(), 1u);
     EXPECT_EQ(Second, nullptr);
     EXPECT_FALSE(Main->isVisible());
@@ -153,4 +164,16 @@ TEST_F(WindowsAfterFirstFrame, OneThatFailsEndsTheStart)
     EXPECT_FALSE(ran);
 }
 
+}
+
+// A message box shown before the first frame, as when the folder's game already runs, has the
+// program's icon all the same.
+TEST_F(WindowsAfterFirstFrame, TheIconComesSoonerForAMessageBox)
+{
+    Application->ShowMainFormFirst();
+    Application->SetWindowIcon(JournalIcon);
+    EXPECT_TRUE(Journal.empty());
+    Application->ShowMessage("Quillmere is already running in this folder");
+    EXPECT_EQ(Journal, std::vector<std::string>{"icon made"});
+    EXPECT_EQ(QApplication::windowIcon().pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::red));
 }
