@@ -365,18 +365,37 @@ std::optional<std::size_t> SoundOfLetter(const ConsonantRun& run, const Phonemes
 // The clusters whose middle consonant standard Russian leaves unsaid (and the letter of it), as
 // the engine does not: ле́стница [ле́сница], пра́здник [пра́зник], здра́вствуйте [здра́ствуйте],
 // со́лнце [со́нце], се́рдце [се́рце], счастли́вый [щасли́вый], голла́ндский and гига́нтский [нск].
+// Two are lexical: the в of вств is silent only in the stems чувств- and здравств- (in -овство
+// and лука́вство it is said: воровство́ [вървафство́]), and бе́здна keeps its д.
 struct SilentConsonant {
     std::u32string_view Cluster;
     std::size_t Silent;
+    // The stems the letter is silent in, where it is said elsewhere; none for everywhere.
+    std::array<std::u32string_view, 2> OnlyIn;
+    // A stem in which the letter is said.
+    std::u32string_view ExceptIn;
 };
 constexpr SilentConsonant SilentConsonants[] = {
-    {U"стн", 1}, {U"здн", 1}, {U"вств", 0}, {U"лнц", 0}, {U"рдц", 1}, {U"стл", 1}, {U"ндск", 1}, {U"нтск", 1},
+    {U"стн", 1, {}, {}},  {U"здн", 1, {}, U"бездн"}, {U"вств", 0, {U"чувств", U"здравств"}, {}},
+    {U"лнц", 0, {}, {}},  {U"рдц", 1, {}, {}},       {U"стл", 1, {}, {}},
+    {U"ндск", 1, {}, {}}, {U"нтск", 1, {}, {}},
 };
+
+bool SilentIn(const SilentConsonant& silent, std::u32string_view letters)
+{
+    const auto holds = [&](std::u32string_view stem) { return !stem.empty() && letters.find(stem) != std::u32string_view::npos; };
+    if (holds(silent.ExceptIn))
+        return false;
+    return silent.OnlyIn.front().empty() || std::any_of(silent.OnlyIn.begin(), silent.OnlyIn.end(), holds);
+}
 
 void LeaveSilentConsonantsOut(const Word& word, std::size_t, Phonemes& phonemes, const ReadPhonemes&)
 {
+    const std::u32string letters = Lowered(word.Letters);
     for (std::size_t next = 0; next <= word.Vowels.size(); ++next) {
         for (const SilentConsonant& silent : SilentConsonants) {
+            if (!SilentIn(silent, letters))
+                continue;
             const ConsonantRun run = RunBefore(word, phonemes, next);
             const std::size_t at = run.Letters.find(silent.Cluster);
             if (at == std::u32string::npos)

@@ -14,6 +14,7 @@
 #include <iostream>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -201,27 +202,52 @@ std::string PretonicReduced(const Letters& letters, const Said& said)
     return {};
 }
 
-std::string SilentLeftOut(const Letters& letters, const Said& said)
+const struct SilentCluster {
+    std::u32string_view Cluster;
+    std::size_t Silent;
+} SilentClusters[] = {{U"стн", 1}, {U"здн", 1}, {U"вств", 0}, {U"лнц", 0}, {U"рдц", 1}, {U"стл", 1}, {U"ндск", 1}, {U"нтск", 1}};
+
+// How many fewer times the silent letter of the word's first such cluster is said than written,
+// or nothing when the word has none.
+std::optional<std::ptrdiff_t> SilentLettersDropped(const Letters& letters, const Said& said, const SilentCluster*& found)
 {
-    const struct {
-        std::u32string_view Cluster;
-        std::size_t Silent;
-    } clusters[] = {{U"стн", 1}, {U"здн", 1}, {U"вств", 0}, {U"лнц", 0}, {U"рдц", 1}, {U"стл", 1}, {U"ндск", 1}, {U"нтск", 1}};
     for (std::size_t next = 0; next <= letters.Vowels.size(); ++next) {
         const Run run = RunBefore(letters, said, next);
-        for (const auto& cluster : clusters) {
+        for (const auto& cluster : SilentClusters) {
             if (run.Letters.find(cluster.Cluster) == std::u32string::npos)
                 continue;
             const char32_t silent = cluster.Cluster[cluster.Silent];
             const auto written = std::count(run.Letters.begin(), run.Letters.end(), silent);
             const auto sounded = std::count_if(run.Phonemes.begin(), run.Phonemes.end(),
                                                [&](const std::string& p) { return SaysLetter(silent, p); });
-            if (sounded != written - 1)
-                return "the silent " + Encoded(std::u32string(1, silent)) + " of " + Encoded(cluster.Cluster) + " is said";
-            return {};
+            found = &cluster;
+            return written - sounded;
         }
     }
-    return "no silent cluster in the word";
+    return std::nullopt;
+}
+
+std::string SilentLeftOut(const Letters& letters, const Said& said)
+{
+    const SilentCluster* cluster = nullptr;
+    const auto dropped = SilentLettersDropped(letters, said, cluster);
+    if (!dropped)
+        return "no silent cluster in the word";
+    if (*dropped != 1)
+        return "the silent " + Encoded(cluster->Cluster.substr(cluster->Silent, 1)) + " of " + Encoded(cluster->Cluster) + " is said";
+    return {};
+}
+
+// Where the letter is silent only in some stems, the words outside them say it.
+std::string SaidInFull(const Letters& letters, const Said& said)
+{
+    const SilentCluster* cluster = nullptr;
+    const auto dropped = SilentLettersDropped(letters, said, cluster);
+    if (!dropped)
+        return "no silent cluster in the word";
+    if (*dropped != 0)
+        return "the " + Encoded(cluster->Cluster.substr(cluster->Silent, 1)) + " of " + Encoded(cluster->Cluster) + " is left out";
+    return {};
 }
 
 std::string SoftSignSoft(const Letters& letters, const Said& said)
@@ -287,7 +313,7 @@ std::string HardBeforeE(const Letters& letters, const Said& said)
 const std::map<std::string, Check> ClassChecks = {
     {"stress", Nothing},        {"yo", YoKept},         {"particle", Nothing},        {"ikanye", PretonicReduced},
     {"silent", SilentLeftOut},  {"softsign", SoftSignSoft}, {"reflexive", OneLongTs}, {"loanword", HardBeforeE},
-    {"longts", StopMergedIntoTs},
+    {"longts", StopMergedIntoTs}, {"said", SaidInFull},
 };
 
 // What is wrong with the engine's saying of a case, or nothing.
