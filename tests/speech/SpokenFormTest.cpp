@@ -179,14 +179,14 @@ TEST(SpokenForm, EveryWordIsSpokenStressedWhereItsMarkSays)
 
 // Whether the letters hold anything that a pronunciation rule may say otherwise than the engine:
 // a soft sign, я or ча, ща (reduced before the stress), a reflexive ending, a cluster with a
-// silent consonant, an ё, or a loanword whose е may be hard.
+// silent consonant, an ё, or a loanword of the table. Every other е is the engine's.
 bool MayBePutRight(const std::string& word)
 {
     for (const char* letters : {"ь", "я", "ча", "ща", "тся", "ться", "стн", "здн", "вств", "лнц", "рдц", "стл", "ндск",
-                                "нтск", "ё", "е"})
+                                "нтск", "ё"})
         if (word.find(letters) != std::string::npos)
             return true;
-    return false;
+    return HardConsonantLoanwords().contains(WithoutStressMarks(word));
 }
 
 // Where the engine's own reading already stresses the marked vowel and no rule has anything to
