@@ -142,8 +142,9 @@ constexpr char CheckHelp[] = R"(Usage: quillmere-words check LIST
 Tells whether the game takes the word list LIST: its check line test and its notice
 line test, the line of any NUL byte (a damaged list, which the game will not play),
 how many entries it holds and whether that is enough for a working list (49), how
-many entries are near retirement, every seen-count that is not a number, and every
-word or meaning too wide for a button. A working list is the file "Quillmere w50.txt"
+often the entries were shown (how many never, 1 to 14 times with the most among them,
+15 to 19 times, and 20 times or more, which make way for new words when next shown),
+every seen-count that is not a number, and every word or meaning too long for a button. A working list is the file "Quillmere w50.txt"
 of its directory, named so or reached through a symbolic link; for it, check also
 names the entries that no level is ever dealt from (46 to 48, and 50 on). The list passes exactly when the game takes it.
 
