@@ -8,6 +8,7 @@
 #include "platform/components/ProgressBar.h"
 #include "platform/system/PlayerSettings.h"
 #include "windows/Unit2.h"
+#include "windows/Unit3.h"
 
 #include <QTest>
 
@@ -285,6 +286,24 @@ TEST_F(UntimedPlay, TheScoresWindowHoldsNoUntimedScoreAgainstTheLog)
             EXPECT_EQ(recorder->Beeps, untimed ? 0 : 1);
             GameOver->Hide();
         }
+    }
+}
+
+// A side window covers a first pick while it pauses the game. Untimed, the pick is up again when
+// the window closes, since it waits for the second; the timed game's board stays hidden.
+TEST_F(UntimedPlay, AFirstPickIsUpAgainAfterASideWindow)
+{
+    for (const bool untimed : {false, true}) {
+        SCOPED_TRACE(untimed ? "untimed" : "timed");
+        ChooseUntimedPlay(untimed);
+        StartGame();
+        BeginPlay();
+        ClickSlot(3);
+        game->HelpMouseUp(game->Help, TMouseButton::mbLeft, 0, 3, 3);
+        EXPECT_EQ(FaceOf(3), "hidden");
+        HelpView->Hide();
+        EXPECT_EQ(FaceOf(3), untimed ? "revealed" : "hidden");
+        EXPECT_EQ(game->PickCount, 1);
     }
 }
 
