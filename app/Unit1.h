@@ -129,6 +129,8 @@ public:
     void ShowPlayMode();
     // Ends an untimed game where it stands, with no score log line and no Scores window.
     void FinishGame();
+    // The I key: tells a screen reader the level, the score and the time left.
+    void TellStatus();
     // The R key, Finish and the Scores window's Review button: the review of the last game that
     // ended, with the game paused while it shows.
     void ShowReview();
@@ -155,6 +157,8 @@ public:
     // written), Finish, New Game or Quit during a game. It records the score and level the
     // displays show, as the score log does.
     void RecordGameEnd();
+    // The time running out or Finish: the game came to its end rather than being left.
+    void RecordGameFinished();
     // Adds the game that ended to the learner's history in the game's folder. A history that
     // cannot be kept never stops the game: the player is told once a run, once the running
     // handler has returned, and plays on.
