@@ -56,6 +56,7 @@ DealtEntryOutcome Missed(const Entry& entry)
     outcome.Level = 1;
     outcome.Reveals = 5;
     outcome.Found = true;
+    outcome.Played = true;
     return outcome;
 }
 

@@ -194,7 +194,9 @@ Prints the history of the games played in the directory the game keeps its files
 day on which games were played, by the local calendar, with these columns:
   date              the day, year-month-day
   games             the games that ended that day, timed and untimed
-  best timed score  the best final score of the day's timed games ("-" without one)
+  best timed score  the best final score of the day's timed games that ran to their
+                    end, the games the score log keeps ("-" without one); a game left
+                    for a new game or by quitting counts among the games only
   mean timed score  their mean final score, rounded ("-" without one)
   untimed games     the games played at the player's own pace, whose scores are left out
   words met         the entries dealt that day, each counted once
@@ -216,7 +218,8 @@ Lists the trouble words: the entries most often missed lately, the most missed f
 An entry is missed when a level deals it and it is not found at the first try: its
 buttons are revealed again before the pair is found, one of them is picked with a
 wrong partner, or the pair is never found. Lately is the entry's own last 10
-showings, however long ago; an entry not missed in them is no trouble word.
+showings, however long ago; an entry not missed in them is no trouble word. A level
+that ended while its words were still being studied is no showing of them.
 
 With --now they are played from the next levels on: they take the places of the
 working list that levels are dealt from, the places the next level is likeliest to
