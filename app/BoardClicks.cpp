@@ -98,7 +98,7 @@ void TForm1::CheckMatch()
     const bool acrossColumns = InLeftColumn(Picks[0]) != InLeftColumn(Picks[1]);
     const std::int32_t left = std::min(Picks[0], Picks[1]);
     const std::int32_t right = std::max(Picks[0], Picks[1]) - SlotsPerColumn;
-    const bool paired = acrossColumns && PicksPair(PairsOf(Words), StandingOf(Present), left, right);
+    const bool paired = acrossColumns && TakePair(Words, Present, left, right);
     if (acrossColumns)
         RecordPair(paired);
     // Untimed play shows a miss apart from a pair while both words are up.

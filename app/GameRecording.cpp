@@ -74,19 +74,9 @@ void TForm1::RecordPair(bool paired)
             entry->PickedWith.push_back(word);
         return;
     }
-    if (DealtEntryOutcome* entry = entryOf(left); entry != nullptr && entry->Meaning == meaning) {
+    // The pair rule has given both buttons the key of the entry they show.
+    if (DealtEntryOutcome* entry = entryOf(left))
         entry->Found = true;
-        return;
-    }
-    // A pair of look-alike buttons may join two entries' buttons; the entry found is the one the
-    // two texts show, which is what the buttons left behind no longer show.
-    for (const auto& [key, index] : RecordedEntryOfKey) {
-        DealtEntryOutcome& entry = PlayedGame.Entries[index];
-        if (!entry.Found && entry.Word == word && entry.Meaning == meaning) {
-            entry.Found = true;
-            return;
-        }
-    }
 }
 
 void TForm1::RecordGameEnd()

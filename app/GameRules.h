@@ -16,6 +16,9 @@ inline constexpr std::int32_t RevealCost = 25;
 inline constexpr std::int32_t PairReward = 250;
 inline constexpr std::int32_t TimeStepCost = 10;
 
+// The clock ticks every 10 ms.
+inline constexpr std::int32_t TicksPerSecond = 100;
+
 // Clock ticks per time-bar step, less one, before level 1; every level start shortens it.
 inline constexpr std::int32_t StartingStepLength = 73;
 inline constexpr std::int32_t StepShortening = 4;

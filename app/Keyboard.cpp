@@ -15,7 +15,7 @@ struct ToolbarKey {
     void (TForm1::*Command)();
 };
 
-constexpr std::array<ToolbarKey, 13> ToolbarKeys{{
+constexpr std::array<ToolbarKey, 14> ToolbarKeys{{
     {'N', 0, &TForm1::New, nullptr},
     {'H', 0, &TForm1::HideAllButtons, nullptr},
     {'P', 0, &TForm1::Pause, nullptr},
@@ -27,6 +27,7 @@ constexpr std::array<ToolbarKey, 13> ToolbarKeys{{
     {'F', 0, &TForm1::Finish, nullptr},
     {'R', 0, nullptr, &TForm1::ShowReview},
     {'G', 0, nullptr, &TForm1::ShowProgress},
+    {'I', 0, nullptr, &TForm1::TellStatus},
     {keyF1, 0, &TForm1::Help, nullptr},
     {'Q', ssCtrl, &TForm1::Quit, nullptr},
 }};

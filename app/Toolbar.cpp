@@ -2,9 +2,12 @@
 #include "app/Unit1.h"
 #include "app/UntimedPlay.h"
 
+#include "platform/accessibility/Accessible.h"
 #include "platform/components/Label.h"
 #include "platform/components/Panel.h"
+#include "platform/components/ProgressBar.h"
 #include "platform/components/TrackBar.h"
+#include "platform/system/RunTime.h"
 #include "speech/Speech.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
@@ -71,6 +74,30 @@ void TForm1::ToggleSpeech()
 {
     SetSpeechOn(!SpeechOn());
     DescribeSpeech();
+    Announce(SpeechOn() ? "Speech on" : "Speech off");
+}
+
+void TForm1::TellStatus()
+{
+    if (BeforeFirstGame(*this)) {
+        Announce("No game yet. N starts one");
+        return;
+    }
+    const std::string standing = "Level " + LevelShow->Caption() + ", score " + ScoreView->Caption();
+    if (!Running) {
+        Announce("Game over. " + standing);
+        return;
+    }
+    if (Untimed) {
+        Announce(standing + ", untimed" + (Paused ? ", paused" : ""));
+        return;
+    }
+    // The game ends at the step after the one that empties the bar; a step lasts at least a tick.
+    const std::int32_t stepTicks = std::max(StepLength + 1, 1);
+    const std::int32_t ticksLeft = (Time->Position() + 1) * stepTicks - std::min(TickCount, stepTicks - 1);
+    const std::int32_t seconds = (ticksLeft + TicksPerSecond / 2) / TicksPerSecond;
+    Announce(standing + ", time left " + IntToStr(Time->Percent()) + "%, about " + IntToStr(seconds)
+        + (seconds == 1 ? " second" : " seconds") + (Paused ? ", paused" : ""));
 }
 
 void TForm1::ShowProgress()
@@ -147,6 +174,8 @@ void TForm1::PauseMouseUp(TObject*, TMouseButton, TShiftState, int, int)
         ScrambleLeft();
     Paused = true;
     UpdateClock();
+    if (Running)
+        Announce("Paused. C continues");
 }
 
 void TForm1::ContinueMouseDown(TObject*, TMouseButton, TShiftState, int, int)
@@ -159,6 +188,8 @@ void TForm1::ContinueMouseUp(TObject*, TMouseButton, TShiftState, int, int)
     Continue->SetBevelOuter(TBevelCut::bvRaised);
     Paused = false;
     UpdateClock();
+    if (Running)
+        Announce("The game goes on");
 }
 
 void TForm1::HideAllButtonsMouseDown(TObject*, TMouseButton, TShiftState, int, int)

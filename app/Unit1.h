@@ -129,6 +129,8 @@ public:
     void ShowPlayMode();
     // Ends an untimed game where it stands, with no score log line and no Scores window.
     void FinishGame();
+    // The I key: tells a screen reader the level, the score and the time left.
+    void TellStatus();
     // The R key, Finish and the Scores window's Review button: the review of the last game that
     // ended, with the game paused while it shows.
     void ShowReview();

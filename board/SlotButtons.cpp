@@ -28,10 +28,11 @@ void TForm1::InitSlotButtons()
 
 // A speech engine stresses a word best by its own dictionary, and misplaces the stress of a
 // marked one. The marked form is not offered as well: a screen reader speaks a description right
-// after the name, and would say the word a second time, wrongly stressed.
+// after the name, and would say the word a second time, wrongly stressed. The place comes with the
+// word, so that a word and its meaning, level with each other in the study phase, pair by ear.
 void TForm1::NameSlotFaceUp(int slot, const std::string& word)
 {
-    SlotButtons[static_cast<std::size_t>(slot)]->SetName(WithoutStressMarks(word));
+    SlotButtons[static_cast<std::size_t>(slot)]->SetName(WithoutStressMarks(word) + ", " + SlotPlace(slot));
 }
 
 void TForm1::NameSlotFaceDown(int slot)

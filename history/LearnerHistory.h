@@ -80,7 +80,8 @@ public:
     };
 
     // Raises HistoryError when the file cannot be opened or made, was written by a later version of
-    // the game, or (to a reader) is damaged or not yet brought up to date.
+    // the game, or (to a reader) is damaged or not yet brought up to date. The clock dates the name
+    // a damaged file is set aside under; a game's own time is its StartedAt.
     explicit LearnerHistory(std::string fileName, Access access = Access::Keep, HistoryClock clock = SystemSeconds);
     ~LearnerHistory();
     LearnerHistory(const LearnerHistory&) = delete;
@@ -97,7 +98,6 @@ public:
     std::vector<WordsDay> WordsByDay() const;
     // The entries most often missed lately, the most missed first; only entries missed at least once.
     std::vector<TroubleWord> TroubleWords(std::size_t count) const;
-    std::int64_t Now() const { return clock_(); }
 
 private:
     void OpenOrStartAfresh();

@@ -80,7 +80,7 @@ void TProgressWindow::ShowHistory()
     std::vector<WordsDay> words;
     std::string fault;
     try {
-        const LearnerHistory history(HistoryFile, LearnerHistory::Access::Read, Clock);
+        const LearnerHistory history(HistoryFile, LearnerHistory::Access::Read);
         days = history.Days();
         words = history.WordsByDay();
         trouble_ = history.TroubleWords(TroubleButtons.size());

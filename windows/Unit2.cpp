@@ -103,6 +103,20 @@ void TGameOver::FormShow()
     }
     if (HighScore->Visible())
         Beep();
+    DescribeTheEnd();
+}
+
+// A screen reader reads a dialog's description as it opens, and skips its labels of fewer than
+// three words, such as "Game Over".
+void TGameOver::DescribeTheEnd()
+{
+    std::string said;
+    if (SayGameOver->Visible())
+        said = SayGameOver->Caption() + ". Final score " + Form1->ScoreView->Caption() + ", level "
+            + Form1->LevelShow->Caption() + ".";
+    if (HighScore->Visible())
+        said += (said.empty() ? "" : " ") + HighScore->Caption();
+    SetDescription(said);
 }
 
 void TGameOver::FormHide()

@@ -29,6 +29,10 @@ public:
     void Button1Click(TObject* Sender);
     void ReviewButtonClick(TObject* Sender);
     void ProgressClick(TObject* Sender);
+
+private:
+    // What the window tells a screen reader as it opens: the end of the game, the final score.
+    void DescribeTheEnd();
 };
 
 extern TGameOver* GameOver;

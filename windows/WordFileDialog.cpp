@@ -29,6 +29,10 @@ std::string DetailsText(const WordFileOffer& offer)
             text += "  " + line + "\n";
     };
     section("Nothing can be added:", offer.Faults);
+    std::vector<std::string> notes;
+    for (const std::string& note : offer.Notes)
+        notes.push_back(note + ".");
+    section("How the file was read:", notes);
     section("What each choice does:", DescribeChoices(offer));
     std::vector<std::string> refused;
     for (const EntryFault& fault : offer.Refused)

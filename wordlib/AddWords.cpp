@@ -9,7 +9,9 @@
 #include "wordlib/Dealing.h"
 #include "wordlib/DealtPositions.h"
 #include "wordlib/GlyphCode.h"
+#include "wordlib/LearnerFile.h"
 #include "wordlib/StressMarks.h"
+#include "wordlib/Utf8.h"
 #include "wordlib/WordListFile.h"
 #include "wordlib/WordListFormat.h"
 #include "wordlib/WordPackField.h"
@@ -127,16 +129,74 @@ std::string PartlyAddedText(const AddedWords& added, std::size_t replaced, std::
 
 } // namespace
 
-WordFileOffer WeighWordFile(std::string_view utf8, const std::string& directory)
+namespace {
+
+// A word file as the learner has it: a word pack in one of the character sets Russian text comes
+// in, or one of the game's own word lists, read as the game reads it.
+WordPack ReadLearnersWords(std::string_view bytes)
+{
+    WordPack pack;
+    if (IsGameWordList(bytes)) {
+        TStringList list;
+        list.SetText(std::string(bytes));
+        std::string fault;
+        auto contents = WordListContentsOf(list, "the word file", fault);
+        pack.Entries = std::move(contents->Entries);
+        pack.Notes.push_back("read as one of the game's own word lists, each entry with how often it was shown");
+        return pack;
+    }
+    LearnerFileText text = ReadLearnerFile(bytes);
+    if (text.Refusal) {
+        pack.Fault = EntryFault {1, *text.Refusal};
+        return pack;
+    }
+    pack = ReadWordPack(text.Utf8, {});
+    pack.Notes.insert(pack.Notes.begin(), text.Notes.begin(), text.Notes.end());
+    return pack;
+}
+
+// Words of more than one syllable that show the learner no stress: without a stress mark, and
+// without ё, which is always stressed.
+std::size_t UnmarkedWords(const std::vector<PackEntry>& entries)
+{
+    constexpr std::u32string_view Vowels = U"аеиоуыэюяАЕИОУЫЭЮЯ";
+    std::size_t unmarked = 0;
+    for (const PackEntry& entry : entries) {
+        const std::string word = DecodeGlyphs(entry.Glyphs.Word);
+        if (word.find("\u0301") != std::string::npos || word.find("ё") != std::string::npos
+            || word.find("Ё") != std::string::npos)
+            continue;
+        std::size_t vowels = 0;
+        for (std::size_t pos = 0; pos < word.size();) {
+            const auto decoded = DecodeUtf8(word, pos);
+            if (!decoded)
+                break;
+            vowels += Vowels.find(decoded->CodePoint) != std::u32string_view::npos ? 1 : 0;
+            pos += decoded->Length;
+        }
+        unmarked += vowels > 1 ? 1 : 0;
+    }
+    return unmarked;
+}
+
+} // namespace
+
+WordFileOffer WeighWordFile(std::string_view bytes, const std::string& directory)
 {
     WordFileOffer offer;
     offer.Directory = directory;
-    const WordPack pack = ReadWordPack(utf8, {});
+    const WordPack pack = ReadLearnersWords(bytes);
     if (pack.Fault) {
-        offer.Faults.push_back(pack.Fault->Describe());
+        offer.Faults.push_back(pack.Fault->Line > 1 ? pack.Fault->Describe() : pack.Fault->Message);
         return offer;
     }
     offer.Refused = pack.BadEntries;
+    offer.Notes = pack.Notes;
+    if (const std::size_t unmarked = UnmarkedWords(pack.Entries); unmarked > 0)
+        offer.Notes.push_back(std::to_string(unmarked) + " of " + std::to_string(pack.Entries.size()) + " words "
+                              + OneOrMany(unmarked, "carries", "carry") + " no stress mark: "
+                              + OneOrMany(unmarked, "it is", "they are") + " shown without one and spoken with the "
+                              "speech engine's own stress");
 
     TStringList demoList;
     demoList.LoadFromFile(DemoListResource);

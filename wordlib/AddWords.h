@@ -43,6 +43,9 @@ struct WordFileOffer {
     // Why nothing can be added at all: the word file cannot be read, or the game would refuse
     // one of its own files. Empty when the fresh entries can be added.
     std::vector<std::string> Faults;
+    // How the file was read, for the learner: its character set, a header row left out, words
+    // mended or without stress marks.
+    std::vector<std::string> Notes;
 
     WordListContents Working;
     WordListContents Supply;
@@ -55,13 +58,14 @@ struct WordFileOffer {
     }
 };
 
-// Reads the word file's text and the game's word lists in the directory (empty: the current
+// Reads the word file (see ReadLearnerFile; one of the game's own word lists is read as the game
+// reads it) and the game's word lists in the directory (empty: the current
 // one); a missing list is taken as the game would make it at its start, without making it. An
 // entry is the same as another when both have the same meaning and the same word as the game shows
 // them, or the same word but for stress marks where one of the two carries none: за́мок and замо́к
 // stay two. An entry the working list holds, or an earlier line of the word file, is already
 // present; one the supply holds is waiting. Raises PlatformError when a file cannot be read.
-WordFileOffer WeighWordFile(std::string_view utf8, const std::string& directory);
+WordFileOffer WeighWordFile(std::string_view bytes, const std::string& directory);
 
 // Raised by AddWords when every list was written but their folder could not be synced: the words
 // are added, only a power cut may still undo that.

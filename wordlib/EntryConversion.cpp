@@ -2,6 +2,7 @@
 
 #include "wordlib/GlyphCode.h"
 #include "wordlib/GlyphStripTable.h"
+#include "wordlib/MixedScript.h"
 
 #include <utility>
 
@@ -41,7 +42,7 @@ std::string ConvertLine(std::string_view line, GlyphEntry& entry)
 ConvertedEntry ConvertEntry(std::string_view word, std::string_view meaning)
 {
     ConvertedEntry converted;
-    converted.Fault = EncodeSide(word, "word", converted.Entry.Word);
+    converted.Fault = ConvertWord(word, converted.Entry.Word, converted.Note);
     if (converted.Fault.empty())
         converted.Fault = EncodeSide(meaning, "meaning", converted.Entry.Meaning);
     if (!converted.Fault.empty())
@@ -49,9 +50,15 @@ ConvertedEntry ConvertEntry(std::string_view word, std::string_view meaning)
     return converted;
 }
 
-std::string ConvertWord(std::string_view word, std::string& glyphs)
+std::string ConvertWord(std::string_view word, std::string& glyphs, std::string& note)
 {
-    return EncodeSide(word, "word", glyphs);
+    const ScriptMending mending = MendMixedScript(word);
+    if (!mending.Fault.empty())
+        return "word \"" + std::string(word) + "\" mixes scripts: " + mending.Fault;
+    std::string fault = EncodeSide(mending.Word, "word", glyphs);
+    if (fault.empty() && !mending.Mended.empty())
+        note = "word \"" + std::string(word) + "\": " + mending.Mended + ", so it is " + mending.Word;
+    return fault;
 }
 
 std::string EntryFault::Describe() const

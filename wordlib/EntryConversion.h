@@ -40,16 +40,20 @@ struct ConvertedEntry {
     // Why the two cannot be an entry, for example "empty meaning" or "word: U+4E2D '中' at character 1
     // has no glyph"; empty when they can.
     std::string Fault;
+    // How the word was mended, such as "word \"водá\": the Latin letter á read as Cyrillic, so it is
+    // вода́"; empty when it was taken as it is.
+    std::string Note;
 };
 
 // Converts a UTF-8 word and meaning into glyph code. Either fails when it is empty, holds a
-// character without a glyph, or is wider than a button; the word is looked at first. Every
+// character without a glyph, or is wider than a button; the word is looked at first, and a word
+// that mixes Latin letters with Cyrillic ones is mended or refused (MendMixedScript). Every
 // converter of entries goes through here, so that all of them accept the same entries.
 ConvertedEntry ConvertEntry(std::string_view word, std::string_view meaning);
 
 // Converts a word alone as ConvertEntry converts the word of an entry: returns why it cannot be
-// shown, or an empty text with its glyph code in `glyphs`.
-std::string ConvertWord(std::string_view word, std::string& glyphs);
+// shown, or an empty text with its glyph code in `glyphs` and in `note` how it was mended.
+std::string ConvertWord(std::string_view word, std::string& glyphs, std::string& note);
 
 // Converts UTF-8 text of "word<TAB>meaning" lines (LF or CR LF line ends) into glyph-coded
 // entries. A line fails when it has no tab, when its word or meaning is empty, holds a character

@@ -2,14 +2,66 @@
 
 #include "wordlib/CountText.h"
 #include "wordlib/GlyphCode.h"
+#include "wordlib/MixedScript.h"
+#include "wordlib/Utf8.h"
 #include "wordlib/WordPackField.h"
 #include "wordlib/WordPackFormat.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 
 namespace {
+
+// The titles a spreadsheet or flashcard export puts above its columns, small letters only.
+constexpr std::array<std::string_view, 22> ColumnTitles = {
+    "russian", "english", "word", "words", "meaning", "meanings", "front", "back", "translation", "term",
+    "definition", "русский", "английский", "слово", "слова", "значение", "значения", "перевод", "термин",
+    "лицевая сторона", "оборотная сторона", "определение",
+};
+
+std::string SmallLetters(std::string_view text)
+{
+    std::string small;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const auto decoded = DecodeUtf8(text, pos);
+        if (!decoded)
+            return std::string(text);
+        char32_t c = decoded->CodePoint;
+        if ((c >= U'A' && c <= U'Z') || (c >= 0x0410 && c <= 0x042F))
+            c += 0x20;
+        small += EncodeUtf8(c);
+        pos += decoded->Length;
+    }
+    return small;
+}
+
+bool IsColumnTitle(const std::string& field)
+{
+    const std::string small = SmallLetters(field);
+    return std::find(ColumnTitles.begin(), ColumnTitles.end(), small) != ColumnTitles.end();
+}
+
+// Titles are words: "#1" or "OK!" is no title.
+bool IsWordsAlone(const std::string& field)
+{
+    return !field.empty() && std::all_of(field.begin(), field.end(), [](char c) {
+        return c == ' ' || std::isalpha(static_cast<unsigned char>(c));
+    });
+}
+
+bool ReadsAsTitles(const std::string& word, const std::string& meaning)
+{
+    return IsColumnTitle(word) || (IsColumnTitle(meaning) && !HasCyrillic(word));
+}
+
+// Titles when the next record's word is Russian.
+bool MayReadAsTitles(const std::string& word, const std::string& meaning)
+{
+    return !HasCyrillic(word) && IsWordsAlone(word) && IsWordsAlone(meaning);
+}
 
 struct ChosenColumns {
     int Word = 0;
@@ -123,7 +175,7 @@ WordPack ReadWordPack(std::string_view utf8, const PackColumns& columns,
         return table.Layout.Html ? HtmlFieldText(field) : PlainFieldText(field);
     };
 
-    ForEachPackRecord(table, [&](const PackRecord& record) {
+    const auto readRecord = [&](const PackRecord& record) {
         if (std::string missing = MissingColumn(record, chosen); !missing.empty()) {
             pack.BadEntries.push_back({record.Line, std::move(missing)});
             return;
@@ -137,6 +189,8 @@ WordPack ReadWordPack(std::string_view utf8, const PackColumns& columns,
             pack.BadEntries.push_back({record.Line, std::move(converted.Fault)});
             return;
         }
+        if (!converted.Note.empty())
+            pack.Notes.push_back("line " + std::to_string(record.Line) + ": " + converted.Note);
         PackEntry entry{record.Line, std::move(converted.Entry)};
         if (chosen.SeenCount) {
             const std::string text = fieldText(record, *chosen.SeenCount);
@@ -149,7 +203,55 @@ WordPack ReadWordPack(std::string_view utf8, const PackColumns& columns,
             entry.SeenCount = *count;
         }
         onEntry(std::move(entry));
+    };
+    const auto textOf = [&](const PackRecord& record, int column) {
+        return static_cast<std::size_t>(column) <= record.Fields.size() ? fieldText(record, column) : std::string();
+    };
+    const auto noteHeader = [&](std::size_t line, const std::string& word, const std::string& meaning) {
+        pack.Notes.push_back("line " + std::to_string(line) + " (\"" + word + "\", \"" + meaning
+                             + "\") reads as column titles, so it was left out as a header row");
+    };
+
+    // A first record of Latin words alone is held until the next one shows whether it stands
+    // above Russian words, as column titles do.
+    struct HeldRecord {
+        std::size_t Line;
+        std::vector<std::string> Fields;
+    };
+    std::optional<HeldRecord> held;
+    const auto readHeld = [&] {
+        PackRecord record {held->Line, {held->Fields.begin(), held->Fields.end()}};
+        readRecord(record);
+        held.reset();
+    };
+    // Header lines of a flashcard export say what the columns are; the text below them is records.
+    bool first = table.FirstLine == 1;
+    ForEachPackRecord(table, [&](const PackRecord& record) {
+        if (first) {
+            first = false;
+            const std::string word = textOf(record, chosen.Word);
+            const std::string meaning = textOf(record, chosen.Meaning);
+            if (ReadsAsTitles(word, meaning)) {
+                noteHeader(record.Line, word, meaning);
+                return;
+            }
+            if (MayReadAsTitles(word, meaning)) {
+                held = HeldRecord {record.Line, {record.Fields.begin(), record.Fields.end()}};
+                return;
+            }
+        } else if (held) {
+            if (HasCyrillic(textOf(record, chosen.Word))) {
+                const PackRecord titles {held->Line, {held->Fields.begin(), held->Fields.end()}};
+                noteHeader(held->Line, textOf(titles, chosen.Word), textOf(titles, chosen.Meaning));
+                held.reset();
+            } else {
+                readHeld();
+            }
+        }
+        readRecord(record);
     });
+    if (held)
+        readHeld();
     return pack;
 }
 
@@ -183,6 +285,11 @@ std::string WritePackText(const std::vector<PackEntry>& entries, PackTextOptions
     if (options.Header)
         return "#separator:tab\n#html:false\n" + records;
     // Quoted fields may hold commas and semicolons in such a way that a reader guessing the
-    // separator would split at them instead of at the tabs.
-    return quoted ? "#separator:tab\n" + records : records;
+    // separator would split at them instead of at the tabs; and a first entry that reads as column
+    // titles is read as an entry only below a header line.
+    const bool titles = !entries.empty()
+                        && (ReadsAsTitles(DecodeGlyphs(entries[0].Glyphs.Word), DecodeGlyphs(entries[0].Glyphs.Meaning))
+                            || MayReadAsTitles(DecodeGlyphs(entries[0].Glyphs.Word),
+                                               DecodeGlyphs(entries[0].Glyphs.Meaning)));
+    return quoted || titles ? "#separator:tab\n" + records : records;
 }

@@ -35,6 +35,8 @@ struct WordPack {
     std::vector<EntryFault> BadEntries;
     // A fault of the whole text (see ReadPackTable); there are no entries then.
     std::optional<EntryFault> Fault;
+    // How the text was read, for the learner, one sentence each without a full stop.
+    std::vector<std::string> Notes;
 };
 
 // Reads a word pack: tab-, comma- or semicolon-separated UTF-8 text, or the plain-text export of

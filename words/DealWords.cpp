@@ -46,7 +46,9 @@ void TForm1::DealWords()
         Words.SetCells(LeftKey, row, IntToStr(row));
         Words.SetCells(RightKey, row, IntToStr(row));
     }
-    // Both lists were written, so the level is played; the player hears of the risk once.
+    // Both lists were written, so the level is played; the player hears of the risk once, over the
+    // level's words once they are drawn.
     if (!notOnDisk.empty())
-        Application->ShowMessage(notOnDisk + ". The level is dealt all the same.");
+        Application->WhenHandlersReturn(
+            [notOnDisk] { Application->ShowMessage(notOnDisk + ". The level is dealt all the same."); });
 }

@@ -3,7 +3,7 @@
 #include "platform/components/Application.h"
 #include "platform/components/Button.h"
 #include "platform/components/Form.h"
-#include "platform/components/KeyState.h"
+#include "platform/components/KeyRepeat.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -12,26 +12,20 @@
 #include <map>
 
 namespace {
-// A key that a key handler took, with the window that took it. A key's release goes to that
+// The keys that key handlers took, each with the window that took it. A key's release goes to that
 // window even when another one has become active meanwhile (the Scores window that a time-out
 // opens while the key is held), as a mouse button's release goes to the control it was pressed on.
-struct TakenKey {
-    QPointer<TForm> Owner;
-    // The key repeats: a release came while it was still down, and a press follows.
-    bool RepeatDue = false;
-};
-
-std::map<TKey, TakenKey>& KeysTaken()
+std::map<TKey, QPointer<TForm>>& KeysTaken()
 {
-    static std::map<TKey, TakenKey> taken;
+    static std::map<TKey, QPointer<TForm>> taken;
     return taken;
 }
 
 // The key's release will not come, or not to its window: the window is told, so that nothing
 // stays drawn pressed, and a later release of the key is not taken for this press.
-void LetGo(std::map<TKey, TakenKey>::iterator key)
+void LetGo(std::map<TKey, QPointer<TForm>>::iterator key)
 {
-    const QPointer<TForm> owner = key->second.Owner;
+    const QPointer<TForm> owner = key->second;
     const TKey lost = key->first;
     KeysTaken().erase(key);
     if (TForm* form = owner)
@@ -46,6 +40,33 @@ void LoseTakenKeys()
         LetGo(KeysTaken().begin());
 }
 
+// The key came up: the window that took it runs its release.
+void ReleaseTakenKey(std::map<TKey, QPointer<TForm>>::iterator key, TShiftState shift)
+{
+    const QPointer<TForm> owner = key->second;
+    TKey released = key->first;
+    KeysTaken().erase(key);
+    if (owner)
+        Application->Guard([&] { owner->FormKeyUp(released, shift); });
+}
+
+// A key that a handler took is the taker's until it comes up, in whichever window of the program
+// its events arrive: a file chooser that its press opened, a message box. The X server sends a
+// held key's repeats as presses without releases (RouteKeysToForms asks it to), and Qt does not
+// mark those: a press of a key that is still down is a repeat, and runs nothing. False for a key
+// no handler holds.
+bool DeliverTakenKey(QKeyEvent* event)
+{
+    const TKey key = ToKey(event->key(), event->nativeScanCode());
+    const auto taken = KeysTaken().find(key);
+    if (key == keyNone || taken == KeysTaken().end())
+        return false;
+    if (event->type() == QEvent::KeyPress || event->isAutoRepeat())
+        return true;
+    ReleaseTakenKey(taken, ToShiftState(event->modifiers()));
+    return true;
+}
+
 // Sees a key event before the control with the focus does, as a window's key preview.
 class KeyRouter : public QObject {
 public:
@@ -56,9 +77,12 @@ protected:
     {
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
             return false;
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        if (DeliverTakenKey(keyEvent))
+            return true;
         auto* control = qobject_cast<QWidget*>(watched);
         auto* form = control != nullptr ? qobject_cast<TForm*>(control->window()) : nullptr;
-        return form != nullptr && form->DeliverKey(static_cast<QKeyEvent*>(event));
+        return form != nullptr && form->DeliverKey(keyEvent);
     }
 };
 }
@@ -67,6 +91,7 @@ void RouteKeysToForms()
 {
     static KeyRouter* router = nullptr;
     if (router == nullptr) {
+        AskForRepeatsWithoutReleases();
         router = new KeyRouter(qApp);
         qApp->installEventFilter(router);
         QObject::connect(qApp, &QGuiApplication::applicationStateChanged, router, [](Qt::ApplicationState state) {
@@ -78,46 +103,26 @@ void RouteKeysToForms()
 
 bool TForm::DeliverKey(QKeyEvent* event)
 {
-    const TKey key = ToKey(event->key(), event->nativeScanCode());
-    if (key == keyNone)
+    if (DeliverTakenKey(event))
+        return true;
+    TKey handled = ToKey(event->key(), event->nativeScanCode());
+    // A release or a repeat of a key that no handler took is the control's.
+    if (handled == keyNone || event->type() == QEvent::KeyRelease || event->isAutoRepeat())
         return false;
-    const auto taken = KeysTaken().find(key);
-    if (event->isAutoRepeat())
-        return taken != KeysTaken().end();
+    const TKey key = handled;
     const TShiftState shift = ToShiftState(event->modifiers());
-    if (event->type() == QEvent::KeyRelease) {
-        if (taken == KeysTaken().end())
-            return false;
-        // X sends a held key's repeats as a release and a press, and Qt marks only those whose
-        // press it has already read. A release while the key is still down is a repeat's.
-        if (KeyIsDown(event->nativeScanCode())) {
-            taken->second.RepeatDue = true;
-            return true;
-        }
-        const QPointer<TForm> owner = taken->second.Owner;
-        KeysTaken().erase(taken);
-        TKey released = key;
-        if (owner)
-            Application->Guard([&] { owner->FormKeyUp(released, shift); });
-        return true;
-    }
-    if (taken != KeysTaken().end() && taken->second.RepeatDue) {
-        taken->second.RepeatDue = false;
-        return true;
-    }
-    TKey handled = key;
     Application->Guard([&] {
         FormKeyDown(handled, shift);
         if (handled != keyNone && PressDialogButton(handled, shift))
             handled = keyNone;
     });
-    if (handled != keyNone) {
-        // An earlier press whose release never came is let go of: this release is the control's.
-        if (const auto earlier = KeysTaken().find(key); earlier != KeysTaken().end())
-            LetGo(earlier);
+    if (handled != keyNone)
         return false;
-    }
-    KeysTaken()[key] = {this};
+    KeysTaken()[key] = this;
+    // A handler that opened a window of its own (the file chooser of Ctrl+O) may return after the
+    // key came up there, in a window that has none of this; its release is the X server's to tell.
+    if (KeyIsDown(event->nativeScanCode()) == false)
+        ReleaseTakenKey(KeysTaken().find(key), shift);
     return true;
 }
 

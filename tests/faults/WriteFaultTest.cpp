@@ -618,6 +618,8 @@ TEST_P(GameWriteFaultInChild, LevelStartLosesNoEntry)
         Application->Guard([this] { game->NewMouseUp(game->New, TMouseButton::mbLeft, 0, 10, 10); });
         qunsetenv("QUILLMERE_WRITE_FAULT");
         setrlimit(RLIMIT_FSIZE, &saved);
+        // A notice that waited for the handler.
+        QCoreApplication::processEvents();
     }
 
     if (c.MessageParts.empty()) {

@@ -4,7 +4,8 @@
 // enough; as any other list, check passes exactly when the game reads it without a fault: its two
 // tests pass and every seen-count reads as a number, as the dealing reads it. Export writes one
 // line per entry (after the line naming the separator, if any), and every entry that imports back
-// is the entry of its line but for the blanks, which an import always tidies; every entry that
+// is the entry of its line but for the blanks, which an import always tidies, and Latin look-alikes
+// in a Russian word, which it reads as Cyrillic; every entry that
 // is not blank either imports back or is refused by its line.
 #include "FuzzGame.h"
 #include "app/Unit1.h"
@@ -15,6 +16,7 @@
 #include "platform/system/StringList.h"
 #include "tools/words/WordsCommands.h"
 #include "wordlib/GlyphCode.h"
+#include "wordlib/MixedScript.h"
 #include "wordlib/WordListFile.h"
 #include "wordlib/WordPack.h"
 #include "wordlib/WordPackField.h"
@@ -119,10 +121,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const auto tidied
         = [](const std::string& glyphs) { return EncodeGlyphs(PlainFieldText(DecodeGlyphs(glyphs))).Bytes; };
+    // A Russian word with Latin look-alikes in it comes back in Cyrillic letters alone.
+    const auto tidiedWord = [](const std::string& glyphs) {
+        return EncodeGlyphs(MendMixedScript(PlainFieldText(DecodeGlyphs(glyphs))).Word).Bytes;
+    };
     const auto entryOfLine = [&](std::size_t line) {
         FUZZ_ASSERT(line > headerLines && line <= headerLines + entries);
         const int first = 3 + 3 * static_cast<int>(line - headerLines - 1);
-        return GlyphEntry{tidied(list.Strings(first)), tidied(list.Strings(first + 1))};
+        return GlyphEntry{tidiedWord(list.Strings(first)), tidied(list.Strings(first + 1))};
     };
     std::set<std::size_t> linesRead;
     for (const PackEntry& entry : again.Entries) {

@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ protected:
     void SetUp() override
     {
         GameDriver::SetUp();
+        // What an earlier test left unsaid is not this one's.
+        TakeAnnouncement();
         SetAnnouncementHandler([this](QAccessibleEvent* event) {
             QAccessibleInterface* i = event->accessibleInterface();
             heard.push_back({event->type(), event->object(), i ? i->text(QAccessible::Name).toStdString() : ""});
@@ -86,6 +89,15 @@ protected:
         return DecodeGlyphs(game->Words.Cells(left ? 0 : 1, left ? slot : slot - 8));
     }
 
+    // Where a slot stands, as its button's name says: "left 3".
+    static std::string Place(int slot)
+    {
+        return (slot < 8 ? "left " : "right ") + std::to_string(slot % 8 + 1);
+    }
+
+    // A face-up slot's name: its word as a speech engine reads it best, and its place.
+    std::string FaceUpName(int slot) const { return WithoutStressMarks(WordOn(slot)) + ", " + Place(slot); }
+
     // What the player sees on every slot, from the game's own state: the word of a face-up slot
     // as a speech engine reads it best, or "hidden" or "cleared" and where the slot stands.
     std::vector<std::string> Expected(const std::vector<int>& faceUp) const
@@ -93,11 +105,11 @@ protected:
         std::vector<std::string> names;
         for (int slot = 0; slot < 16; ++slot) {
             if (std::find(faceUp.begin(), faceUp.end(), slot) != faceUp.end()) {
-                names.push_back(WithoutStressMarks(WordOn(slot)));
+                names.push_back(FaceUpName(slot));
                 continue;
             }
             const std::string state = game->Present[static_cast<std::size_t>(slot)] ? "hidden" : "cleared";
-            names.push_back(state + (slot < 8 ? ", left " : ", right ") + std::to_string(slot % 8 + 1));
+            names.push_back(state + ", " + Place(slot));
         }
         return names;
     }
@@ -369,8 +381,8 @@ TEST_F(Accessibility, BoardNamesNeverFallBehindTheFaces)
     const auto expected = [this](int slot) {
         const std::string face = FaceOf(slot);
         if (face == "revealed")
-            return WithoutStressMarks(WordOn(slot));
-        const std::string place = (slot < 8 ? ", left " : ", right ") + std::to_string(slot % 8 + 1);
+            return FaceUpName(slot);
+        const std::string place = ", " + Place(slot);
         return (face == "hidden" ? "hidden" : face == "blank" ? "cleared" : "a " + face + " face") + place;
     };
     ShowActive(game);
@@ -475,7 +487,7 @@ TEST_F(Accessibility, RevealUnderTheRingIsPresentedAsAFocusChange)
 
     QTest::keyClick(game, Qt::Key_Space);
     ASSERT_GE(Heard().size(), 2u);
-    const std::string word = WithoutStressMarks(WordOn(1));
+    const std::string word = FaceUpName(1);
     TPictureButtonFace* after = game->SlotButtons[1]->Face();
     ASSERT_NE(after, before);
     std::vector<Announcement> presented;
@@ -554,6 +566,68 @@ TEST_F(Accessibility, GameEventsAreSaidInOnePiece)
         << "the remark goes with the word";
 }
 
+// Every game event reaches a screen reader in words, in the order of play; the I key tells the
+// level, the score and the time left whenever it is asked.
+TEST_F(Accessibility, EveryGameEventIsSaid)
+{
+    const auto key = [this](Qt::Key k) { return [this, k] { QTest::keyClick(game, k); }; };
+    // The seven pairs left, found with no event between them, are said with the level's end.
+    std::string lastPairs;
+    for (int pair = 0; pair < 7; ++pair)
+        lastPairs += "A pair, 250 points. ";
+    const struct {
+        const char* What;
+        std::function<void()> Do;
+        std::vector<std::string> Said;
+    } steps[] = {
+        {"status before a game", key(Qt::Key_I), {"No game yet. N starts one"}},
+        {"new game", [this] { StartGame(); }, {"Level 1"}},
+        {"status at the start", key(Qt::Key_I), {"Level 1, score 5000, time left 100%, about 31 seconds"}},
+        {"status later", [this] {
+             game->Time->SetPosition(21);
+             game->TickCount = 10;
+             QTest::keyClick(game, Qt::Key_I);
+         }, {"Level 1, score 5000, time left 49%, about 15 seconds"}},
+        {"a pair", [this] {
+             BeginPlay();
+             ClickSlot(0);
+             ClickSlot(PartnerOf(0));
+         }, {"A pair, 250 points"}},
+        {"two words of a column", [this] {
+             Tick(DisplayTicks());
+             ClickSlot(1);
+             ClickSlot(2);
+         }, {"No pair"}},
+        {"pause", [this] { PauseCommand(); }, {"Paused. C continues"}},
+        {"status paused", key(Qt::Key_I), {"Level 1, score 5150, time left 49%, about 15 seconds, paused"}},
+        {"continue", [this] { ContinueCommand(); }, {"The game goes on"}},
+        {"speech", key(Qt::Key_V), {"Speech off"}},
+        {"level cleared", [this] {
+             Tick(DisplayTicks());
+             ClearTheRestOfTheLevel();
+         }, {lastPairs + "Level cleared. Level 2, bonus 2500"}},
+    };
+    ShowActive(game);
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.What);
+        heard.clear();
+        step.Do();
+        EXPECT_EQ(Notifications(Heard()), step.Said);
+    }
+
+    LastTimeStepNext();
+    Tick();
+    ASSERT_TRUE(GameOver->Visible());
+    const std::string end = "Game Over. Final score " + game->ScoreView->Caption() + ", level 2.";
+    EXPECT_EQ(Of(GameOver)->text(QAccessible::Description).toStdString(),
+        GameOver->HighScore->Visible() ? end + " High Score!!!" : end)
+        << "a screen reader reads a window's description as it opens";
+    GameOver->Button1->click();
+    heard.clear();
+    QTest::keyClick(game, Qt::Key_I);
+    EXPECT_EQ(Notifications(Heard()), (std::vector<std::string> {"Game over. Level 2, score " + game->ScoreView->Caption()}));
+}
+
 // A word's name is as a speech engine reads it best, without stress marks, and nothing else
 // carries the marked form for a screen reader to say a second time, wrongly stressed. The demo
 // words carry marks, so some of the dealt words do.
@@ -564,7 +638,7 @@ TEST_F(Accessibility, NamesLeaveStressMarksOut)
     for (int slot = 0; slot < 16; ++slot) {
         QAccessibleInterface* button = Of(game->SlotButtons[static_cast<std::size_t>(slot)]->Face());
         const std::string written = WordOn(slot);
-        EXPECT_EQ(button->text(QAccessible::Name).toStdString(), WithoutStressMarks(written));
+        EXPECT_EQ(button->text(QAccessible::Name).toStdString(), WithoutStressMarks(written) + ", " + Place(slot));
         EXPECT_EQ(button->text(QAccessible::Name).indexOf(QChar(0x0301)), -1);
         EXPECT_EQ(button->text(QAccessible::Description), "");
         marked += written.find("\u0301") != std::string::npos ? 1 : 0;

@@ -341,13 +341,20 @@ TEST_F(LookAlikes, KeysDecideWhereTheTextsDiffer)
     }
 }
 
-// A chain of look-alike entries, (A, x), (A, y) and (B, y), picked in the order that would strand
-// B and x: the A of (A, x) with the y of (A, y), then the A of (A, y) with the y of (B, y). The
-// second pair would leave B and x, which never pair, so it is no pair at all; the level still clears.
+// A chain of look-alike entries, (A, x), (A, y) and (B, y): the A of (A, x) picked with the y of
+// (A, y) reads as (A, y) and scores. No entry (A, y) is left then, so the other A with the other
+// y is no pair at all; the rest still clears as (A, x) and (B, y).
 TEST_F(LookAlikes, ChainPickedInTheStrandingOrderStillClears)
 {
     PlayLevelOf({"Chain", {"A", "A", "B", "w3", "w4", "w5", "w6", "w7"}, {"x", "y", "y", "m3", "m4", "m5", "m6", "m7"}});
-    const auto leftOf = [this](int key) { return PartnerOf(8 + key); };
+    // The standing left button showing the text, in the left column of the board.
+    const auto leftShowing = [this](const std::string& text) {
+        for (int slot = 0; slot < 8; ++slot)
+            if (game->Present[static_cast<std::size_t>(slot)] && game->Words.Cells(0, slot) == text)
+                return slot;
+        ADD_FAILURE() << "no " << text << " standing";
+        return 0;
+    };
     std::int32_t scored = 0;
     const auto pick = [this, &scored](int left, int right) {
         const std::int32_t before = game->Score;
@@ -359,15 +366,15 @@ TEST_F(LookAlikes, ChainPickedInTheStrandingOrderStillClears)
         return matched;
     };
 
-    EXPECT_TRUE(pick(leftOf(0), 8 + 1)) << "A and y read as (A, y), and B can still pair with the other y";
-    EXPECT_FALSE(pick(leftOf(1), 8 + 2)) << "A and y would strand B and x";
+    EXPECT_TRUE(pick(PartnerOf(8 + 0), 8 + 1)) << "A and y read as (A, y)";
+    EXPECT_FALSE(pick(leftShowing("A"), 8 + 2)) << "no (A, y) is left";
     EXPECT_EQ(scored, -2 * 25) << "no points for it";
     EXPECT_EQ(recorder->Beeps, 1) << "no beep for it";
 
-    EXPECT_TRUE(pick(leftOf(1), 8 + 0)) << "the A left over pairs with x";
-    EXPECT_TRUE(pick(leftOf(2), 8 + 2));
+    EXPECT_TRUE(pick(leftShowing("A"), 8 + 0)) << "the A left over pairs with x";
+    EXPECT_TRUE(pick(leftShowing("B"), 8 + 2));
     for (int key = 3; key < 8; ++key)
-        EXPECT_TRUE(pick(leftOf(key), 8 + key));
+        EXPECT_TRUE(pick(PartnerOf(8 + key), 8 + key));
     EXPECT_EQ(game->Level, 2) << "the level should have cleared";
     EXPECT_EQ(recorder->Beeps, 8);
 }

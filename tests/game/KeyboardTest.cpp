@@ -1,7 +1,7 @@
 #include "GameDriver.h"
 #include "platform/components/Button.h"
 #include "platform/components/Image.h"
-#include "platform/components/KeyState.h"
+#include "platform/components/KeyRepeat.h"
 #include "platform/components/Memo.h"
 #include "platform/components/Panel.h"
 #include "platform/components/PictureButton.h"
@@ -187,9 +187,9 @@ TEST_F(Keyboard, HeldKeyRunsItsCommandOnce)
     EXPECT_EQ(game->HideAllButtons->BevelOuter(), TBevelCut::bvRaised);
 }
 
-// X sends a held key's repeats as a release and a press each, and Qt marks only some of them as
-// repeats. Unmarked ones run nothing while the window system says the key is still down: N deals
-// once, at the real release, and Space picks once, at the first press.
+// The X server, asked to, sends a held key's repeats as presses without releases, and Qt does not
+// mark them as repeats. They run nothing: N deals once, at its release, and Space picks once, at
+// its first press.
 TEST_F(Keyboard, UnmarkedRepeatsOfAHeldKeyRunNothing)
 {
     StartGame();
@@ -210,20 +210,35 @@ TEST_F(Keyboard, UnmarkedRepeatsOfAHeldKeyRunNothing)
     };
     for (const auto& [key, runs] : held) {
         SCOPED_TRACE(key.Name);
-        bool down = true;
-        SetKeyStateProbe([&](quint32 code) { return down && code == key.ScanCode; });
-        SendKey(game, QEvent::KeyPress, key);
-        for (int repeat = 0; repeat < 3; ++repeat) {
-            SendKey(game, QEvent::KeyRelease, key);
+        for (int press = 0; press < 4; ++press)
             SendKey(game, QEvent::KeyPress, key);
-        }
-        down = false;
         SendKey(game, QEvent::KeyRelease, key);
-        SetKeyStateProbe({});
         EXPECT_EQ(runs(), 1);
         EXPECT_EQ(game->New->BevelOuter(), TBevelCut::bvRaised);
     }
     EXPECT_EQ(game->Level, 1);
+}
+
+// A key whose release went to a window that its press opened (the file chooser of Ctrl+O) is up
+// once its handler returns, as the X server says: its release runs then, and its next press is a
+// press of its own, not a repeat.
+TEST_F(Keyboard, KeyReleasedWhileItsHandlerRanIsLetGo)
+{
+    StartGame();
+    int deals = 0;
+    const TMouseEvent deal = game->New->OnMouseUp;
+    game->New->OnMouseUp = [&](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+        ++deals;
+        deal(s, b, sh, x, y);
+    };
+    SetKeyStateProbe([](quint32) { return false; });
+    const KeyCase n {"N", Qt::Key_N, Qt::NoModifier, "New", 57};
+    SendKey(game, QEvent::KeyPress, n);
+    EXPECT_EQ(deals, 1);
+    EXPECT_EQ(game->New->BevelOuter(), TBevelCut::bvRaised);
+    SendKey(game, QEvent::KeyPress, n);
+    SetKeyStateProbe({});
+    EXPECT_EQ(deals, 2);
 }
 
 // A command key held down while a time-out opens the Scores window comes up in that window. Its
@@ -249,9 +264,9 @@ TEST_F(Keyboard, ReleaseInAnotherWindowReachesThePanelOfThePress)
     EXPECT_TRUE(game->Hidden) << "the next press of a key starts afresh";
 }
 
-// A press that no handler takes forgets any earlier press of its key whose release never came
-// (the key went up in another program): its release belongs to the control it was typed into.
-TEST_F(Keyboard, KeyTypedElsewhereForgetsAnUnreleasedPress)
+// A held key's repeats that reach another window run nothing there: N held while Help opens types
+// nothing into the help text, and its release still belongs to New Game.
+TEST_F(Keyboard, RepeatsInAnotherWindowRunNothingThere)
 {
     StartGame();
     BeginPlay();
@@ -259,10 +274,14 @@ TEST_F(Keyboard, KeyTypedElsewhereForgetsAnUnreleasedPress)
     QTest::keyPress(game, Qt::Key_N);
     game->HelpMouseUp(game->Help, TMouseButton::mbLeft, 0, 5, 5);
     ASSERT_TRUE(HelpView->Visible());
+    const QString help = HelpView->Memo3->toPlainText();
 
-    QTest::keyClick(HelpView->Memo3, Qt::Key_N);
-    EXPECT_TRUE(game->Hidden) << "an n typed in Help started a new game";
-    EXPECT_EQ(game->New->BevelOuter(), TBevelCut::bvRaised) << "New Game stays drawn pressed";
+    QTest::keyPress(HelpView->Memo3, Qt::Key_N);
+    EXPECT_EQ(HelpView->Memo3->toPlainText(), help);
+    EXPECT_TRUE(game->Hidden) << "a repeat started a new game";
+    QTest::keyRelease(HelpView->Memo3, Qt::Key_N);
+    EXPECT_FALSE(game->Hidden) << "the release of N should deal a new game";
+    EXPECT_EQ(game->New->BevelOuter(), TBevelCut::bvRaised);
 }
 
 // When the program loses the keyboard with command keys down, their panels come back up and
@@ -471,9 +490,14 @@ TEST_F(Keyboard, KeyboardOnlyGameClearsLevelOne)
     press(Qt::Key_N);
     ASSERT_EQ(game->Level, 1);
 
+    // A face-up button is named by its word and its place: "я, left 3".
+    const auto wordOn = [this](int slot) {
+        const std::string& name = game->SlotButtons[static_cast<std::size_t>(slot)]->Name();
+        return name.substr(0, name.rfind(", "));
+    };
     std::map<std::string, int> rowOfWord;
     for (int row = 0; row < 8; ++row)
-        rowOfWord[game->SlotButtons[static_cast<std::size_t>(row)]->Name()] = row;
+        rowOfWord[wordOn(row)] = row;
     ASSERT_EQ(rowOfWord.size(), 8u) << "the study phase should show eight different words on the left";
 
     press(Qt::Key_H);
@@ -497,7 +521,7 @@ TEST_F(Keyboard, KeyboardOnlyGameClearsLevelOne)
         SCOPED_TRACE(testing::Message() << "left slot " << left);
         moveRingTo(left);
         press(Qt::Key_Space);
-        const std::string word = game->SlotButtons[static_cast<std::size_t>(left)]->Name();
+        const std::string word = wordOn(left);
         ASSERT_TRUE(rowOfWord.contains(word)) << "revealed \"" << word << "\"";
         moveRingTo(8 + rowOfWord[word]);
         press(Qt::Key_Return);

@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <map>
 #include <ostream>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
+
+using Entry = std::pair<std::string, std::string>;
 
 struct LevelCase {
     const char* Name;
@@ -37,132 +42,94 @@ const LevelCase Levels[] = {
     {"AllTextsAlike", {"A", "A", "A", "A", "A", "A", "A", "A"}, {"x", "x", "x", "x", "x", "x", "x", "x"}},
 };
 
-// The level's entries in rows 0..7 with keys "0".."7", the left column reordered as a scramble
-// reorders it, keys moving with their words.
-TStringGrid TableOf(const LevelCase& level)
-{
-    constexpr std::array<int, 8> LeftOrder = {5, 2, 7, 0, 3, 6, 1, 4};
-    TStringGrid words;
-    for (int row = 0; row < 8; ++row) {
-        const int entry = LeftOrder[static_cast<std::size_t>(row)];
-        words.SetCells(0, row, level.Words[static_cast<std::size_t>(entry)]);
-        words.SetCells(2, row, std::to_string(entry));
-        words.SetCells(1, row, level.Meanings[static_cast<std::size_t>(row)]);
-        words.SetCells(3, row, std::to_string(row));
-    }
-    return words;
-}
-
-bool Stands(std::uint8_t rows, int row)
-{
-    return (rows >> row & 1u) != 0;
-}
-
-// Plays every order of picks the rule accepts from the given board, and collects the boards
-// reached where buttons stand but no two of them pair.
-class EveryWayOfPlaying {
-public:
-    explicit EveryWayOfPlaying(const TStringGrid& words)
-        : pairs_(PairsOf(words))
-    {
-    }
-
-    void From(StandingButtons standing)
-    {
-        if (!visited_.insert({standing.Left, standing.Right}).second)
-            return;
-        bool anyPair = false;
-        for (int left = 0; left < 8; ++left) {
-            for (int right = 0; right < 8; ++right) {
-                if (!Stands(standing.Left, left) || !Stands(standing.Right, right)
-                    || !PicksPair(pairs_, standing, left, right))
-                    continue;
-                anyPair = true;
-                From({static_cast<std::uint8_t>(standing.Left & ~(1u << left)),
-                      static_cast<std::uint8_t>(standing.Right & ~(1u << right))});
-            }
-        }
-        if (!anyPair && (standing.Left != 0 || standing.Right != 0))
-            Stranded.push_back(standing);
-    }
-
-    std::vector<StandingButtons> Stranded;
-
-private:
-    BoardPairs pairs_;
-    std::set<std::pair<std::uint8_t, std::uint8_t>> visited_;
+// Entries in rows 0..count-1 with keys "0".., the left column reordered as a scramble reorders it,
+// keys moving with their words; the rows past them stand cleared.
+struct Board {
+    TStringGrid Words;
+    std::array<bool, 16> Present{};
 };
 
-class PairRuleTest : public testing::TestWithParam<LevelCase> { };
-
-// Whatever pairs the player finds, and in whatever order, the buttons left can always be cleared.
-TEST_P(PairRuleTest, NoOrderOfPlayStrandsTheLevel)
+Board Deal(const std::vector<Entry>& entries)
 {
-    EveryWayOfPlaying play(TableOf(GetParam()));
-    play.From({0xFF, 0xFF});
-    for (const StandingButtons& stranded : play.Stranded)
-        ADD_FAILURE() << "stranded with left rows " << std::hex << int {stranded.Left} << " and right rows "
-                      << int {stranded.Right} << " standing";
-}
-
-// On the full board every pair by keys is taken, and so is every pair that reads as an entry of the
-// level when what it leaves can still be cleared; two texts that no entry joins never pair.
-TEST_P(PairRuleTest, FullBoardTakesEveryPairThatReadsAsAnEntry)
-{
-    const LevelCase& level = GetParam();
-    const TStringGrid words = TableOf(level);
-    const BoardPairs pairs = PairsOf(words);
-    for (int left = 0; left < 8; ++left) {
-        for (int right = 0; right < 8; ++right) {
-            SCOPED_TRACE(testing::Message() << "left row " << left << ", right row " << right);
-            bool readsAsAnEntry = false;
-            for (int entry = 0; entry < 8; ++entry)
-                readsAsAnEntry = readsAsAnEntry
-                                 || (words.Cells(0, left) == level.Words[static_cast<std::size_t>(entry)]
-                                     && words.Cells(1, right) == level.Meanings[static_cast<std::size_t>(entry)]);
-            EXPECT_EQ(pairs.ByKey[left][right], words.Cells(2, left) == words.Cells(3, right));
-            EXPECT_EQ(pairs.ReadAlike[left][right], readsAsAnEntry);
-            if (pairs.ByKey[left][right]) {
-                EXPECT_TRUE(PicksPair(pairs, {0xFF, 0xFF}, left, right));
-            }
-            if (!readsAsAnEntry) {
-                EXPECT_FALSE(PicksPair(pairs, {0xFF, 0xFF}, left, right));
-            }
-        }
+    constexpr std::array<int, 8> LeftOrder = {5, 2, 7, 0, 3, 6, 1, 4};
+    const int count = static_cast<int>(entries.size());
+    Board board;
+    int row = 0;
+    for (const int entry : LeftOrder) {
+        if (entry >= count)
+            continue;
+        board.Words.SetCells(0, row, entries[static_cast<std::size_t>(entry)].first);
+        board.Words.SetCells(2, row, std::to_string(entry));
+        board.Present[static_cast<std::size_t>(row)] = true;
+        ++row;
     }
+    for (int entry = 0; entry < count; ++entry) {
+        board.Words.SetCells(1, entry, entries[static_cast<std::size_t>(entry)].second);
+        board.Words.SetCells(3, entry, std::to_string(entry));
+        board.Present[static_cast<std::size_t>(8 + entry)] = true;
+    }
+    return board;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, PairRuleTest, testing::ValuesIn(Levels),
-                         [](const testing::TestParamInfo<LevelCase>& info) { return std::string(info.param.Name); });
-
-// A look-alike pair is refused exactly when the buttons it leaves can no longer all be cleared:
-// (A, x), (A, y), (B, y) with the A of (A, x) and the y of (A, y) gone, the A of (A, y) and the y
-// of (B, y) would leave B and x.
-TEST(PairRule, LookAlikePairThatStrandsIsRefused)
+std::vector<Entry> EntriesOf(const LevelCase& level)
 {
-    const TStringGrid words = TableOf(Levels[0]);
-    const BoardPairs pairs = PairsOf(words);
-    const auto leftRowOf = [&words](int entry) {
-        for (int row = 0; row < 8; ++row)
-            if (words.Cells(2, row) == std::to_string(entry))
-                return row;
-        return -1;
-    };
-    const StandingButtons afterFirstPair {static_cast<std::uint8_t>(0xFF & ~(1u << leftRowOf(0))),
-                                          static_cast<std::uint8_t>(0xFF & ~(1u << 1))};
-    ASSERT_TRUE(PicksPair(pairs, {0xFF, 0xFF}, leftRowOf(0), 1));
-    EXPECT_TRUE(pairs.ReadAlike[leftRowOf(1)][2]);
-    EXPECT_FALSE(PicksPair(pairs, afterFirstPair, leftRowOf(1), 2));
-    EXPECT_TRUE(PicksPair(pairs, afterFirstPair, leftRowOf(1), 0));
-    EXPECT_TRUE(PicksPair(pairs, afterFirstPair, leftRowOf(2), 2));
+    std::vector<Entry> entries;
+    for (std::size_t i = 0; i < 8; ++i)
+        entries.emplace_back(level.Words[i], level.Meanings[i]);
+    return entries;
+}
+
+bool Stands(const Board& board, int slot)
+{
+    return board.Present[static_cast<std::size_t>(slot)];
+}
+
+// The entries the board shows by keys: for each standing key, the texts of its two buttons.
+// Empty when a standing key lacks its button in one column or has two in one column.
+std::multiset<Entry> EntriesByKey(const Board& board)
+{
+    std::map<std::string, std::vector<int>> left, right;
+    for (int row = 0; row < 8; ++row) {
+        if (Stands(board, row))
+            left[board.Words.Cells(2, row)].push_back(row);
+        if (Stands(board, 8 + row))
+            right[board.Words.Cells(3, row)].push_back(row);
+    }
+    std::multiset<Entry> shown;
+    if (left.size() != right.size())
+        return {{"keys", "unpaired"}};
+    for (const auto& [key, rows] : left) {
+        const auto partner = right.find(key);
+        if (rows.size() != 1 || partner == right.end() || partner->second.size() != 1)
+            return {{"keys", "unpaired"}};
+        shown.insert({board.Words.Cells(0, rows[0]), board.Words.Cells(1, partner->second[0])});
+    }
+    return shown;
+}
+
+// Takes the pick on a copy of the board: what the rule said, and the board it leaves.
+std::pair<bool, Board> Pick(const Board& board, int left, int right)
+{
+    Board after = board;
+    const bool paired = TakePair(after.Words, after.Present, left, right);
+    if (paired) {
+        EXPECT_EQ(after.Words.Cells(2, left), after.Words.Cells(3, right)) << "a pair is a pair by keys";
+        after.Present[static_cast<std::size_t>(left)] = false;
+        after.Present[static_cast<std::size_t>(8 + right)] = false;
+    }
+    return {paired, after};
+}
+
+std::multiset<Entry> Without(std::multiset<Entry> entries, const Entry& taken)
+{
+    entries.erase(entries.find(taken));
+    return entries;
 }
 
 // Small dealt sets, as (word, meaning) entries, whose texts chain, cycle or repeat.
 struct DealtSet {
     const char* Name;
-    std::vector<std::pair<std::string, std::string>> Entries;
-    // Some look-alike pick on the way would leave a word and a meaning that never pair.
-    bool CanStrand;
+    std::vector<Entry> Entries;
 };
 
 void PrintTo(const DealtSet& set, std::ostream* out)
@@ -171,153 +138,152 @@ void PrintTo(const DealtSet& set, std::ostream* out)
 }
 
 const DealtSet SmallSets[] = {
-    // name, entries (word, meaning), can strand
-    {"Chain", {{"A", "x"}, {"A", "y"}, {"B", "y"}}, true},
-    {"WorldPeaceLight", {{"мир", "world"}, {"мир", "peace"}, {"свет", "world"}, {"свет", "light"}}, true},
-    {"FourCycle", {{"A", "p"}, {"A", "q"}, {"C", "q"}, {"C", "p"}}, false},
-    {"SameEntryTwice", {{"A", "x"}, {"A", "x"}, {"B", "x"}}, false},
-    {"TwoChains", {{"A", "x"}, {"A", "y"}, {"B", "y"}, {"C", "u"}, {"C", "v"}, {"D", "v"}}, true},
-    {"ChainOfFive", {{"A", "p"}, {"A", "q"}, {"B", "q"}, {"B", "r"}, {"C", "r"}}, true},
-    {"AllTextsAlike", {{"A", "x"}, {"A", "x"}, {"A", "x"}, {"A", "x"}}, false},
+    {"Chain", {{"A", "x"}, {"A", "y"}, {"B", "y"}}},
+    {"LightWorld", {{"свет", "light"}, {"свет", "world"}, {"мир", "world"}}},
+    {"WorldPeaceLight", {{"мир", "world"}, {"мир", "peace"}, {"свет", "world"}, {"свет", "light"}}},
+    {"FourCycle", {{"A", "p"}, {"A", "q"}, {"C", "q"}, {"C", "p"}}},
+    {"SameEntryTwice", {{"A", "x"}, {"A", "x"}, {"B", "x"}}},
+    {"TwoChains", {{"A", "x"}, {"A", "y"}, {"B", "y"}, {"C", "u"}, {"C", "v"}, {"D", "v"}}},
+    {"ChainOfFive", {{"A", "p"}, {"A", "q"}, {"B", "q"}, {"B", "r"}, {"C", "r"}}},
+    {"AllTextsAlike", {{"A", "x"}, {"A", "x"}, {"A", "x"}, {"A", "x"}}},
 };
 
-// A button as the player sees it: the text it shows, and the entry it comes from.
-struct Button {
-    std::string Text;
-    int Entry;
-    int Row;
-};
+class PairRuleReference : public testing::TestWithParam<DealtSet> { };
 
-// The buttons standing, each column in its own list.
-struct Board {
-    std::vector<Button> Left, Right;
-};
-
-// The rule worked out from the dealt texts alone, over every future of the board. Pairs by entry
-// always count. A look-alike pair (a word and a meaning that some dealt entry shows together)
-// counts when the board it leaves is sure: empty, or one where every pair by entry leaves a sure
-// board and some pair does.
-class ReferenceRule {
-public:
-    explicit ReferenceRule(const DealtSet& set)
-        : set_(set)
-    {
-    }
-
-    bool ByEntry(const Button& left, const Button& right) const { return left.Entry == right.Entry; }
-
-    bool LookAlike(const Button& left, const Button& right) const
-    {
-        for (const auto& [word, meaning] : set_.Entries)
-            if (left.Text == word && right.Text == meaning)
-                return true;
-        return false;
-    }
-
-    bool Accepts(const Board& board, std::size_t left, std::size_t right) const
-    {
-        return ByEntry(board.Left[left], board.Right[right])
-               || (LookAlike(board.Left[left], board.Right[right]) && Sure(Without(board, left, right)));
-    }
-
-    static Board Without(const Board& board, std::size_t left, std::size_t right)
-    {
-        Board rest = board;
-        rest.Left.erase(rest.Left.begin() + static_cast<std::ptrdiff_t>(left));
-        rest.Right.erase(rest.Right.begin() + static_cast<std::ptrdiff_t>(right));
-        return rest;
-    }
-
-private:
-    bool Sure(const Board& board) const
-    {
-        if (board.Left.empty())
-            return true;
-        bool somePair = false;
-        for (std::size_t l = 0; l < board.Left.size(); ++l) {
-            for (std::size_t r = 0; r < board.Right.size(); ++r) {
-                const bool byEntry = ByEntry(board.Left[l], board.Right[r]);
-                if (!byEntry && !LookAlike(board.Left[l], board.Right[r]))
-                    continue;
-                const bool leavesSure = Sure(Without(board, l, r));
-                if (byEntry && !leavesSure)
-                    return false;
-                somePair = somePair || leavesSure;
-            }
-        }
-        return somePair;
-    }
-
-    const DealtSet& set_;
-};
-
-class PairRuleReference : public testing::TestWithParam<DealtSet> {
-protected:
-    // The set dealt into the first rows, the left column in reverse order as a scramble might
-    // leave it; the rows past the set stand empty.
-    void Deal()
-    {
-        const auto& entries = GetParam().Entries;
-        const int count = static_cast<int>(entries.size());
-        for (int row = 0; row < 8; ++row) {
-            const int entry = row < count ? count - 1 - row : row;
-            words.SetCells(0, row, row < count ? entries[static_cast<std::size_t>(entry)].first : "filler");
-            words.SetCells(2, row, std::to_string(entry));
-            words.SetCells(1, row, row < count ? entries[static_cast<std::size_t>(row)].second : "filler");
-            words.SetCells(3, row, std::to_string(row));
-            if (row < count) {
-                start.Left.push_back({words.Cells(0, row), entry, row});
-                start.Right.push_back({words.Cells(1, row), row, row});
-            }
-        }
-    }
-
-    static StandingButtons StandingOf(const Board& board)
-    {
-        StandingButtons standing;
-        for (const Button& b : board.Left)
-            standing.Left |= static_cast<std::uint8_t>(1u << b.Row);
-        for (const Button& b : board.Right)
-            standing.Right |= static_cast<std::uint8_t>(1u << b.Row);
-        return standing;
-    }
-
-    TStringGrid words;
-    Board start;
-};
-
-// On every board the player can reach, the game takes exactly the picks the reference takes; the
-// look-alike picks it refuses are counted, so that a set which never tests a refusal shows.
+// The reference knows only texts: the board is the entries still on it, and a pick is a pair when
+// its word and meaning are one of them. On every board the player can reach, in every order, the
+// game takes exactly the picks the reference takes, and what it leaves reads by keys as the
+// entries the reference has left. Look-alike picks, whose buttons were dealt to other entries,
+// are among those taken.
 TEST_P(PairRuleReference, GameTakesWhatTheReferenceTakes)
 {
-    Deal();
-    const ReferenceRule reference(GetParam());
-    const BoardPairs pairs = PairsOf(words);
-    std::vector<Board> pending {start};
-    std::set<std::pair<std::uint8_t, std::uint8_t>> seen;
-    int refused = 0;
+    const Board start = Deal(GetParam().Entries);
+    ASSERT_EQ(EntriesByKey(start), std::multiset<Entry>(GetParam().Entries.begin(), GetParam().Entries.end()));
+    std::vector<std::pair<Board, std::multiset<Entry>>> pending{{start, EntriesByKey(start)}};
+    std::set<std::string> seen;
+    int lookAlikesTaken = 0;
     while (!pending.empty()) {
-        const Board board = pending.back();
+        const auto [board, standing] = pending.back();
         pending.pop_back();
-        const StandingButtons standing = StandingOf(board);
-        if (!seen.insert({standing.Left, standing.Right}).second)
+        std::string state;
+        for (int row = 0; row < 8; ++row)
+            state += (Stands(board, row) ? board.Words.Cells(2, row) : "-") + "/"
+                     + (Stands(board, 8 + row) ? board.Words.Cells(3, row) : "-") + ";";
+        if (!seen.insert(state).second)
             continue;
-        for (std::size_t l = 0; l < board.Left.size(); ++l) {
-            for (std::size_t r = 0; r < board.Right.size(); ++r) {
-                const bool expected = reference.Accepts(board, l, r);
-                EXPECT_EQ(PicksPair(pairs, standing, board.Left[l].Row, board.Right[r].Row), expected)
-                    << board.Left[l].Text << " with " << board.Right[r].Text << ", " << board.Left.size()
-                    << " pairs standing";
-                refused += !expected && reference.LookAlike(board.Left[l], board.Right[r]) ? 1 : 0;
-                if (expected)
-                    pending.push_back(ReferenceRule::Without(board, l, r));
+        bool anyPair = false;
+        for (int left = 0; left < 8; ++left) {
+            for (int right = 0; right < 8; ++right) {
+                if (!Stands(board, left) || !Stands(board, 8 + right))
+                    continue;
+                const Entry shown{board.Words.Cells(0, left), board.Words.Cells(1, right)};
+                const bool expected = standing.count(shown) > 0;
+                const auto [paired, after] = Pick(board, left, right);
+                EXPECT_EQ(paired, expected) << shown.first << " with " << shown.second << ", " << standing.size()
+                                            << " entries standing";
+                if (!paired)
+                    continue;
+                anyPair = true;
+                lookAlikesTaken += board.Words.Cells(2, left) != board.Words.Cells(3, right) ? 1 : 0;
+                const std::multiset<Entry> rest = Without(standing, shown);
+                EXPECT_EQ(EntriesByKey(after), rest);
+                pending.push_back({after, rest});
             }
         }
+        EXPECT_EQ(anyPair, !standing.empty()) << "a board with entries on it always has a pair";
     }
-    EXPECT_EQ(refused > 0, GetParam().CanStrand) << refused << " look-alike picks refused";
+    EXPECT_GT(lookAlikesTaken, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(SmallSets, PairRuleReference, testing::ValuesIn(SmallSets),
                          [](const testing::TestParamInfo<DealtSet>& info) { return std::string(info.param.Name); });
+
+class PairRuleTest : public testing::TestWithParam<LevelCase> { };
+
+// Played to the end many times, the pairs taken in a random order: the board never strands, and
+// by keys it always reads as the level's entries not yet taken.
+TEST_P(PairRuleTest, EveryOrderOfPlayClearsTheLevel)
+{
+    const std::vector<Entry> entries = EntriesOf(GetParam());
+    std::mt19937 random(29);
+    for (int play = 0; play < 300; ++play) {
+        Board board = Deal(entries);
+        std::multiset<Entry> standing(entries.begin(), entries.end());
+        while (!standing.empty()) {
+            std::vector<std::pair<int, int>> pairs;
+            for (int left = 0; left < 8; ++left)
+                for (int right = 0; right < 8; ++right)
+                    if (Stands(board, left) && Stands(board, 8 + right)
+                        && standing.count({board.Words.Cells(0, left), board.Words.Cells(1, right)}) > 0)
+                        pairs.emplace_back(left, right);
+            ASSERT_FALSE(pairs.empty()) << "stranded with " << standing.size() << " entries left";
+            const auto [left, right] = pairs[std::uniform_int_distribution<std::size_t>(0, pairs.size() - 1)(random)];
+            const Entry shown{board.Words.Cells(0, left), board.Words.Cells(1, right)};
+            auto [paired, after] = Pick(board, left, right);
+            ASSERT_TRUE(paired) << shown.first << " with " << shown.second;
+            board = std::move(after);
+            standing = Without(standing, shown);
+            ASSERT_EQ(EntriesByKey(board), standing);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PairRuleTest, testing::ValuesIn(Levels),
+                         [](const testing::TestParamInfo<LevelCase>& info) { return std::string(info.param.Name); });
+
+int LeftRowShowing(const Board& board, const std::string& word, int nth = 0)
+{
+    for (int row = 0; row < 8; ++row)
+        if (Stands(board, row) && board.Words.Cells(0, row) == word && nth-- == 0)
+            return row;
+    ADD_FAILURE() << "no standing " << word;
+    return 0;
+}
+
+int RightRowShowing(const Board& board, const std::string& meaning, int nth = 0)
+{
+    for (int row = 0; row < 8; ++row)
+        if (Stands(board, 8 + row) && board.Words.Cells(1, row) == meaning && nth-- == 0)
+            return row;
+    ADD_FAILURE() << "no standing " << meaning;
+    return 0;
+}
+
+// The same visible choice scores whichever of the look-alike buttons the player takes: свет with
+// world, in all four combinations of the two свет and the two world buttons; what is left then
+// clears as свет–light and мир–world.
+TEST(PairRule, LookAlikeButtonsAreInterchangeable)
+{
+    const Board start = Deal({{"свет", "light"}, {"свет", "world"}, {"мир", "world"}});
+    for (int word = 0; word < 2; ++word) {
+        for (int meaning = 0; meaning < 2; ++meaning) {
+            SCOPED_TRACE(testing::Message() << "свет " << word << ", world " << meaning);
+            auto [paired, after] = Pick(start, LeftRowShowing(start, "свет", word), RightRowShowing(start, "world", meaning));
+            ASSERT_TRUE(paired);
+            EXPECT_TRUE(Pick(after, LeftRowShowing(after, "свет"), RightRowShowing(after, "light")).first);
+            EXPECT_TRUE(Pick(after, LeftRowShowing(after, "мир"), RightRowShowing(after, "world")).first);
+            EXPECT_FALSE(Pick(after, LeftRowShowing(after, "свет"), RightRowShowing(after, "world")).first)
+                << "no entry свет–world is left";
+        }
+    }
+}
+
+// In the chain (A, x), (A, y), (B, y), once A–y is taken no entry (A, y) is left on the board, so
+// "A + y" is refused; A–x and B–y clear the rest.
+TEST(PairRule, ChainRefusesWhatNoEntryLeftShows)
+{
+    const Board start = Deal({{"A", "x"}, {"A", "y"}, {"B", "y"}});
+    for (int word = 0; word < 2; ++word) {
+        for (int meaning = 0; meaning < 2; ++meaning) {
+            SCOPED_TRACE(testing::Message() << "A " << word << ", y " << meaning);
+            const auto [paired, after] = Pick(start, LeftRowShowing(start, "A", word), RightRowShowing(start, "y", meaning));
+            ASSERT_TRUE(paired);
+            EXPECT_FALSE(Pick(after, LeftRowShowing(after, "A"), RightRowShowing(after, "y")).first);
+            const auto [ax, afterAx] = Pick(after, LeftRowShowing(after, "A"), RightRowShowing(after, "x"));
+            EXPECT_TRUE(ax);
+            EXPECT_TRUE(Pick(afterAx, LeftRowShowing(afterAx, "B"), RightRowShowing(afterAx, "y")).first);
+        }
+    }
+}
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "wordlib/GlyphCode.h"
 #include "wordlib/WordListContents.h"
 
+#include <QAccessible>
 #include <QTest>
 
 #include <algorithm>
@@ -130,6 +131,13 @@ TEST_F(ReviewWindow, ListsTheLostGamesPairsAndSaysTheirWords)
     EXPECT_EQ(rows->RowReadAs(1), word1 + ", " + meaning1 + ": picked with '" + word0 + "'; never found");
     EXPECT_EQ(rows->RowText(2), DecodeGlyphs(lost.Entries[3].Meaning) + "\nnever found");
     EXPECT_EQ(rows->RowPicture(0).convertToFormat(QImage::Format_RGB32), boardFace.convertToFormat(QImage::Format_RGB32));
+
+    // A screen reader finds a list whose rows it reads whole, the word included.
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(rows);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    ASSERT_EQ(list->childCount(), 7);
+    EXPECT_EQ(list->child(1)->text(QAccessible::Name).toStdString(), rows->RowReadAs(1));
 
     recorder->Spoken.clear();
     QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, RowRect(1).center());

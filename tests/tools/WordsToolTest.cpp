@@ -330,7 +330,8 @@ TEST_F(WordsTool, ExportOfADamagedListWarnsAndWritesItsEntries)
     EditFile(List, "m1", "meaning");
     const ToolRun run = Tool({"export", List});
     EXPECT_EQ(run.Status, ExitPassed);
-    EXPECT_EQ(run.Out, "w1\tmeaning\n");
+    // Its one entry reads as column titles, so a header line keeps it an entry.
+    EXPECT_EQ(run.Out, "#separator:tab\nw1\tmeaning\n");
     EXPECT_TRUE(Holds(run.Err, "warning: \"list.txt\": its check line does not fit"));
 }
 

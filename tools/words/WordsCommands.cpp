@@ -298,6 +298,8 @@ int ImportPack(const ImportRequest& request, std::ostream& out, std::ostream& er
             << OneOrMany(pack.BadEntries.size(), "it", "them") << " out with --skip-bad.\n";
         return ExitFailed;
     }
+    for (const std::string& note : pack.Notes)
+        err << "note: " << note << ".\n";
     if (entries == 0) {
         err << request.Pack << " holds no entry. Nothing written.\n";
         return ExitFailed;
@@ -353,6 +355,8 @@ int AddWordFile(const AddRequest& request, std::ostream& out, std::ostream& err)
     std::ostream& report = refused ? err : out;
     report << Quoted(request.WordFile) << " holds " << DescribeOffer(offer) << "; the game's files are in "
            << Quoted(directory) << ".\n";
+    for (const std::string& note : offer.Notes)
+        report << "note: " << note << ".\n";
     if (refused) {
         for (const EntryFault& bad : offer.Refused)
             err << "refused: " << bad.Describe() << "\n";
@@ -481,12 +485,15 @@ int SayWords(const SayRequest& request, std::ostream& out, std::ostream& err)
     int status = ExitPassed;
     for (const std::string& word : request.Words) {
         std::string glyphs;
-        const std::string fault = ConvertWord(word, glyphs);
+        std::string mended;
+        const std::string fault = ConvertWord(word, glyphs, mended);
         if (!fault.empty()) {
             err << "quillmere-words: \"" << word << "\" cannot be shown: " << fault << '\n';
             status = ExitFailed;
             continue;
         }
+        if (!mended.empty())
+            err << "note: " << mended << '\n';
         // Said as the game says it: from its glyph code, decoded as the board's buttons name it.
         const std::string shown = DecodeGlyphs(glyphs);
         NoteStressMarking(shown, err);
