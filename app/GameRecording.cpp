@@ -91,6 +91,13 @@ void TForm1::RecordGameEnd()
     RecordInHistory(PlayedGame);
 }
 
+void TForm1::RecordGameFinished()
+{
+    if (RecordingGame)
+        PlayedGame.Finished = true;
+    RecordGameEnd();
+}
+
 void TForm1::FormClose()
 {
     RecordGameEnd();

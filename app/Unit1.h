@@ -157,6 +157,8 @@ public:
     // written), Finish, New Game or Quit during a game. It records the score and level the
     // displays show, as the score log does.
     void RecordGameEnd();
+    // The time running out or Finish: the game came to its end rather than being left.
+    void RecordGameFinished();
     // Adds the game that ended to the learner's history in the game's folder. A history that
     // cannot be kept never stops the game: the player is told once a run, once the running
     // handler has returned, and plays on.

@@ -64,7 +64,7 @@ void TForm1::FinishGame()
     Running = false;
     UpdateClock();
     PaintBoard();
-    RecordGameEnd();
+    RecordGameFinished();
 }
 
 void TForm1::FinishMouseDown(TObject*, TMouseButton, TShiftState, int, int)

@@ -40,5 +40,8 @@ struct GameRecord {
     PlayMode Mode = PlayMode::Timed;
     std::int32_t Score = 0;
     std::int32_t Level = 0;
+    // The game came to its end, rather than being left for a new game or by quitting: a timed
+    // game's score is then the one the score log keeps.
+    bool Finished = false;
     std::vector<DealtEntryOutcome> Entries;
 };

@@ -18,7 +18,7 @@ namespace {
 
 // Each step brings the file from the version before it to its own, in a transaction of its own,
 // so that a file is always at one version whole. Steps are only ever added at the end.
-constexpr std::array<const char*, 1> SchemaSteps = {
+constexpr std::array<const char*, 2> SchemaSteps = {
     R"(CREATE TABLE games (
         id INTEGER PRIMARY KEY,
         started_at INTEGER NOT NULL,
@@ -41,6 +41,10 @@ constexpr std::array<const char*, 1> SchemaSteps = {
         first_try INTEGER NOT NULL,
         retired INTEGER NOT NULL);
     CREATE INDEX showings_by_game ON showings (game);)",
+    // Games left unfinished keep out of the timed scores, and entries only studied out of the
+    // misses; what was recorded before could not tell, and counts as finished and played.
+    R"(ALTER TABLE games ADD COLUMN finished INTEGER NOT NULL DEFAULT 1;
+    ALTER TABLE showings ADD COLUMN played INTEGER NOT NULL DEFAULT 1;)",
 };
 constexpr int SchemaVersion = static_cast<int>(SchemaSteps.size());
 
@@ -330,19 +334,21 @@ void LearnerHistory::WriteGame(const GameRecord& game)
 {
     Transaction transaction(db_, fileName_);
     Statement(
-        db_, "INSERT INTO games (started_at, seconds_played, mode, score, level) VALUES (?, ?, ?, ?, ?)", fileName_)
+        db_, "INSERT INTO games (started_at, seconds_played, mode, score, level, finished) VALUES (?, ?, ?, ?, ?, ?)",
+        fileName_)
         .Bind(1, game.StartedAt)
         .Bind(2, game.SecondsPlayed)
         .Bind(3, std::string(game.Mode == PlayMode::Timed ? "timed" : "untimed"))
         .Bind(4, game.Score)
         .Bind(5, game.Level)
+        .Bind(6, game.Finished ? 1 : 0)
         .Run();
     const std::int64_t gameId = sqlite3_last_insert_rowid(db_);
     Statement addEntry(db_, "INSERT OR IGNORE INTO entries (word, meaning) VALUES (?, ?)", fileName_);
     Statement findEntry(db_, "SELECT id FROM entries WHERE word = ? AND meaning = ?", fileName_);
     Statement addShowing(db_,
-        "INSERT INTO showings (game, entry, level, reveals, wrong_picks, found, first_try, retired) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+        "INSERT INTO showings (game, entry, level, reveals, wrong_picks, found, first_try, retired, played) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
         fileName_);
     for (const DealtEntryOutcome& entry : game.Entries) {
         const std::string word = DecodeGlyphs(entry.Word);
@@ -360,6 +366,7 @@ void LearnerHistory::WriteGame(const GameRecord& game)
             .Bind(6, entry.Found ? 1 : 0)
             .Bind(7, entry.FoundFirstTry() ? 1 : 0)
             .Bind(8, entry.Retired ? 1 : 0)
+            .Bind(9, entry.Played ? 1 : 0)
             .Run();
     }
     transaction.Commit();
@@ -371,8 +378,9 @@ std::vector<HistoryDay> LearnerHistory::Days() const
     if (empty_)
         return days;
     Statement games(db_,
-        "SELECT date(started_at, 'unixepoch', 'localtime') AS day, count(*), sum(mode = 'timed'), "
-        "max(CASE WHEN mode = 'timed' THEN score END), avg(CASE WHEN mode = 'timed' THEN score END), "
+        "SELECT date(started_at, 'unixepoch', 'localtime') AS day, count(*), sum(mode = 'timed' AND finished), "
+        "max(CASE WHEN mode = 'timed' AND finished THEN score END), "
+        "avg(CASE WHEN mode = 'timed' AND finished THEN score END), "
         "sum(mode = 'untimed') FROM games GROUP BY day ORDER BY day",
         fileName_);
     while (games.Step()) {
@@ -408,10 +416,10 @@ std::vector<WordsDay> LearnerHistory::WordsByDay() const
     if (empty_)
         return days;
     // One row per game and entry: found at the first try in the game when it was at every level
-    // that dealt it.
+    // that dealt it for play; null when it was only studied there, which tells nothing of it.
     Statement rows(db_,
-        "SELECT date(g.started_at, 'unixepoch', 'localtime'), s.entry, min(s.first_try), max(s.retired) "
-        "FROM showings s JOIN games g ON g.id = s.game GROUP BY g.id, s.entry "
+        "SELECT date(g.started_at, 'unixepoch', 'localtime'), s.entry, min(CASE WHEN s.played THEN s.first_try END), "
+        "max(s.retired) FROM showings s JOIN games g ON g.id = s.game GROUP BY g.id, s.entry "
         "ORDER BY g.started_at, g.id",
         fileName_);
     struct Standing {
@@ -431,9 +439,11 @@ std::vector<WordsDay> LearnerHistory::WordsByDay() const
         auto [place, first] = entries.try_emplace(rows.Integer(1));
         Standing& standing = place->second;
         today.Met += first ? 1 : 0;
-        standing.LastGames.push_back(rows.Integer(2) != 0);
-        if (standing.LastGames.size() > static_cast<std::size_t>(LearntGames))
-            standing.LastGames.pop_front();
+        if (!rows.IsNull(2)) {
+            standing.LastGames.push_back(rows.Integer(2) != 0);
+            if (standing.LastGames.size() > static_cast<std::size_t>(LearntGames))
+                standing.LastGames.pop_front();
+        }
         const bool learnt = standing.LastGames.size() == static_cast<std::size_t>(LearntGames)
             && std::find(standing.LastGames.begin(), standing.LastGames.end(), false) == standing.LastGames.end();
         today.Learnt += (learnt ? 1 : 0) - (standing.Learnt ? 1 : 0);
@@ -456,7 +466,7 @@ std::vector<TroubleWord> LearnerHistory::TroubleWords(std::size_t count) const
     Statement trouble(db_,
         "WITH recent AS (SELECT s.entry AS entry, s.first_try AS first_try, g.started_at AS at, "
         "row_number() OVER (PARTITION BY s.entry ORDER BY g.started_at DESC, s.game DESC, s.level DESC) "
-        "AS n FROM showings s JOIN games g ON g.id = s.game) "
+        "AS n FROM showings s JOIN games g ON g.id = s.game WHERE s.played) "
         "SELECT e.word, e.meaning, count(*) AS shown, sum(NOT r.first_try) AS missed "
         "FROM recent r JOIN entries e ON e.id = r.entry WHERE r.n <= ? GROUP BY r.entry "
         "HAVING missed > 0 ORDER BY missed DESC, CAST(missed AS REAL) / shown DESC, max(r.at) DESC, "

@@ -29,9 +29,12 @@ std::int64_t SystemSeconds();
 struct HistoryDay {
     // "2027-01-04"
     std::string Date;
+    // Every game, finished or left.
     std::int32_t Games = 0;
+    // Timed games played until they ended, the games the score log keeps: one left for a new game
+    // or by quitting has a score the clock had not yet taken its due from.
     std::int32_t TimedGames = 0;
-    // Of the timed games; nothing on a day without one.
+    // Of those timed games; nothing on a day without one.
     std::optional<std::int32_t> BestTimedScore;
     std::optional<double> MeanTimedScore;
     std::int32_t UntimedGames = 0;
@@ -54,8 +57,8 @@ struct WordsDay {
 struct TroubleWord {
     std::string Word;
     std::string Meaning;
-    // Of the entry's last TroubleShowings showings: how many, and how many were not found at the
-    // first try.
+    // Of the entry's last TroubleShowings showings in play (a level that ended while it was
+    // studied tells nothing of it): how many, and how many were not found at the first try.
     std::int32_t Shown = 0;
     std::int32_t Missed = 0;
 

@@ -400,6 +400,30 @@ void LeaveSilentConsonantsOut(const Word& word, std::size_t, Phonemes& phonemes,
     }
 }
 
+// д and т before ц merge with it into one long [ц]: два́дцать [два́ццать], отцы́ [аццы́],
+// молодцы́. The engine says the stop and then the ц.
+void MergeStopIntoTs(const Word& word, std::size_t, Phonemes& phonemes, const ReadPhonemes&)
+{
+    for (std::size_t next = 0; next <= word.Vowels.size(); ++next) {
+        const ConsonantRun run = RunBefore(word, phonemes, next);
+        for (const std::u32string_view pair : {std::u32string_view(U"дц"), std::u32string_view(U"тц")}) {
+            const std::size_t at = run.Letters.find(pair);
+            if (at == std::u32string::npos)
+                continue;
+            const auto stop = SoundOfLetter(run, phonemes, at);
+            const auto ts = SoundOfLetter(run, phonemes, at + 1);
+            if (!stop || !ts || *ts != *stop + 1)
+                continue;
+            const ConsonantRun::Sound first = run.Said[*stop];
+            const ConsonantRun::Sound last = run.Said[*ts];
+            phonemes.erase(phonemes.begin() + static_cast<std::ptrdiff_t>(first.At),
+                           phonemes.begin() + static_cast<std::ptrdiff_t>(last.At + last.Size));
+            phonemes.insert(phonemes.begin() + static_cast<std::ptrdiff_t>(first.At), "ts:");
+            break;
+        }
+    }
+}
+
 // Unstressed а and я before the stress after a soft consonant, and я at the start, are said as a
 // short и in standard speech (ikanye): поняла́ [пън’ɪла́], часы́ [чɪсы́], язы́к [jɪзы́к]. The engine
 // says [a] or [ʌ] there; its reduced vowel I is the one it gives an а after a soft consonant
@@ -493,8 +517,9 @@ void KeepYoWithSecondaryStress(const Word& word, std::size_t stressed, Phonemes&
 }
 
 using Rule = void (*)(const Word&, std::size_t stressed, Phonemes&, const ReadPhonemes&);
-constexpr Rule Rules[] = {LeaveSilentConsonantsOut, ReduceSoftPretonicA, KeepSoftSignSoft, JoinReflexiveEnding,
-                          KeepYoWithSecondaryStress};
+// The silent consonants go first: се́рдце loses its д before д and ц could merge.
+constexpr Rule Rules[] = {LeaveSilentConsonantsOut, MergeStopIntoTs, ReduceSoftPretonicA, KeepSoftSignSoft,
+                          JoinReflexiveEnding, KeepYoWithSecondaryStress};
 
 // The phonemes the game has the word said by, or nothing to leave it to the engine.
 std::optional<Phonemes> Built(const Word& word, const ReadPhonemes& read)

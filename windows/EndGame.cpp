@@ -22,9 +22,9 @@ void TForm1::EndGame()
         log.SaveToFile(ScoreLogName);
     } catch (...) {
         // The game has ended all the same, with or without its line.
-        RecordGameEnd();
+        RecordGameFinished();
         throw;
     }
-    RecordGameEnd();
+    RecordGameFinished();
     GameOver->Show();
 }

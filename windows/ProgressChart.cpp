@@ -21,15 +21,18 @@ const QColor Background(24, 24, 40);
 const QColor Grid(70, 70, 96);
 const QColor Ink(210, 210, 224);
 
-// A round top for the scale: 1, 2 or 5 times a power of ten, at least the largest value.
+// A round top for the scale: 1, 2, 4 or 5 times a power of ten, at least the largest value, and
+// even, so that the line half way up stands at a whole number: the values are scores and counts,
+// and a top of 1 or 5 would label that line with a number it does not stand at.
 double RoundTop(double largest)
 {
-    if (largest <= 0)
-        return 1;
+    if (largest <= 2)
+        return 2;
     const double power = std::pow(10.0, std::floor(std::log10(largest)));
-    for (const double step : { 1.0, 2.0, 5.0, 10.0 }) {
-        if (step * power >= largest)
-            return step * power;
+    for (const double step : { 1.0, 2.0, 4.0, 5.0, 10.0 }) {
+        const double top = step * power;
+        if (top >= largest && std::fmod(top, 2.0) == 0)
+            return top;
     }
     return 10 * power;
 }

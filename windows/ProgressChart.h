@@ -32,13 +32,13 @@ public:
     const std::vector<bool>& Marks() const { return marks_; }
     // Where a day's values are drawn across the chart.
     int DayX(std::size_t day) const;
+    // The value the scale's top line stands for; its lines are at none, half of it and all of it.
+    double Top() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    double Top() const;
-
     std::vector<std::string> days_;
     std::vector<ChartSeries> series_;
     std::vector<bool> marks_;

@@ -94,7 +94,8 @@ void TWordFileDialog::Offer(const std::string& fileName)
     offer_ = WeighWordFile(LoadFileBytes(fileName), GameDirectory);
     offeredName_ = shownName;
     FileName->SetCaptionElidedInMiddle(shownName);
-    Summary->SetCaption(DescribeOffer(offer_) + ".");
+    // A file refused whole holds no entry to count.
+    Summary->SetCaption(offer_.Faults.empty() ? DescribeOffer(offer_) + "." : "Nothing can be added from this file.");
     Details->SetText(DetailsText(offer_));
     AddToNewWords->SetEnabled(offer_.Adds(AddPlacement::NewWords));
     PlayNow->SetEnabled(offer_.Adds(AddPlacement::PlayNow));

@@ -4,6 +4,7 @@
 #include "wordlib/GlyphStripTable.h"
 #include "wordlib/MixedScript.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -21,8 +22,7 @@ std::string EncodeSide(std::string_view text, std::string_view side, std::string
         return std::string(side) + ": " + encoded.Fault->Describe();
     const std::int32_t width = GlyphWordWidth(encoded.Bytes);
     if (width > ButtonTextWidth)
-        return std::string(side) + " \"" + std::string(text) + "\" is " + std::to_string(width)
-               + " pixels wide; a button holds " + std::to_string(ButtonTextWidth);
+        return std::string(side) + " \"" + std::string(text) + "\" " + TooLongText(encoded.Bytes);
     glyphs = std::move(encoded.Bytes);
     return {};
 }
@@ -38,6 +38,13 @@ std::string ConvertLine(std::string_view line, GlyphEntry& entry)
 }
 
 } // namespace
+
+std::string TooLongText(const std::string& glyphs)
+{
+    const auto letters = static_cast<std::int64_t>(glyphs.size());
+    const std::int64_t fit = std::int64_t {ButtonTextWidth} * letters / std::max<std::int32_t>(GlyphWordWidth(glyphs), 1);
+    return "is too long for a button: at most " + std::to_string(fit) + " letters of this width fit";
+}
 
 ConvertedEntry ConvertEntry(std::string_view word, std::string_view meaning)
 {

@@ -45,6 +45,10 @@ struct ConvertedEntry {
     std::string Note;
 };
 
+// "is too long for a button: at most 21 letters of this width fit", for a text in glyph code wider
+// than a button.
+std::string TooLongText(const std::string& glyphs);
+
 // Converts a UTF-8 word and meaning into glyph code. Either fails when it is empty, holds a
 // character without a glyph, or is wider than a button; the word is looked at first, and a word
 // that mixes Latin letters with Cyrillic ones is mended or refused (MendMixedScript). Every

@@ -152,12 +152,24 @@ PractisedEntries PractiseEntries(const std::vector<ShownEntry>& entries, const s
     demoList.LoadFromFile(DemoListResource);
     CreateMissingDataFiles(directory, demoList);
     // Entries move both ways, so the new words are written twice: first holding every entry they
-    // had and every entry that leaves the working list, so that whichever step fails nothing is in
-    // neither list; once the working list holds the entries taken from them, without those.
-    SaveFilesTogether({ ListFile(supplyName, Notices(offer.Supply), supplyWithAll),
-        ListFile(DataFileIn(directory, WorkingList), Notices(offer.Working), working) });
+    // had and every entry that leaves the working list, so that whichever step stands replaced
+    // nothing is in neither list; once the working list holds the entries taken from them, without
+    // those. All three go together, so that a failure of the last puts the others back rather than
+    // leaving the entries taken in both lists.
+    std::vector<FileReplacement> files = { ListFile(supplyName, Notices(offer.Supply), supplyWithAll),
+        ListFile(DataFileIn(directory, WorkingList), Notices(offer.Working), working) };
     if (!takenFromSupply.empty())
-        SaveFileBytes(supplyName, ListFile(supplyName, Notices(offer.Supply), supplyAfter).Bytes);
+        files.push_back(ListFile(supplyName, Notices(offer.Supply), supplyAfter));
+    try {
+        SaveFilesTogether(files);
+    } catch (const PartlySavedError& error) {
+        if (error.AllReplaced())
+            throw;
+        throw PlatformError(std::string(error.what())
+            + ". The word lists are partly replaced: every entry stands in at least one of them, some in both.");
+    } catch (const PlatformError& error) {
+        throw PlatformError(std::string(error.what()) + ". Nothing changed.");
+    }
     return practised;
 }
 

@@ -106,7 +106,8 @@ std::string MissingColumn(const PackRecord& record, const ChosenColumns& columns
         if (role.Column && static_cast<std::size_t>(*role.Column) > record.Fields.size()) {
             const std::size_t found = record.Fields.size();
             return "too few fields: " + CountText(found, "field", "fields")
-                   + " found, but the " + role.Name + " is taken from column " + std::to_string(*role.Column);
+                   + " found, but the " + role.Name + " is taken from column " + std::to_string(*role.Column)
+                   + "; put the word and its meaning in two columns, with a tab or a comma between them";
         }
     }
     return {};

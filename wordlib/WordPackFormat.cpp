@@ -304,7 +304,8 @@ EntryFault Inconsistency(const SplitSurvey& survey, char separator)
                                     + std::to_string(first.Line) + " has " + std::to_string(first.Fields)
                                     + "; quote a field that holds the separator"};
     }
-    return {survey.FirstRecordLine.value_or(1), "no separator splits every line alike"};
+    return {survey.FirstRecordLine.value_or(1), "no separator splits every line alike: put the word and its meaning "
+                                                "in two columns, with a tab or a comma between them"};
 }
 
 // A tab whenever it splits every record alike: it is the least likely to stand inside a word or

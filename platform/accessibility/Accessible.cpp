@@ -6,6 +6,7 @@
 #include "platform/components/Panel.h"
 #include "platform/components/PictureButton.h"
 #include "platform/components/ProgressBar.h"
+#include "platform/components/TrackBar.h"
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
@@ -102,6 +103,39 @@ public:
 
 private:
     TProgressBar* Bar() const { return static_cast<TProgressBar*>(widget()); }
+};
+
+// A slider whose positions a screen reader counts from 0: Orca reads a value as its share of the
+// range's width, not of its distance from the minimum, so a slider from 1 to 19 read "105 percent"
+// at its top. Its value text stays the position.
+class TrackBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit TrackBarAccessible(TTrackBar* bar)
+        : QAccessibleWidget(bar, QAccessible::Slider)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return QString::number(Bar()->Position());
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return Bar()->Position() - Bar()->minimum(); }
+    void setCurrentValue(const QVariant& value) override { Bar()->SetPosition(value.toInt() + Bar()->minimum()); }
+    QVariant maximumValue() const override { return Bar()->maximum() - Bar()->minimum(); }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    TTrackBar* Bar() const { return static_cast<TTrackBar*>(widget()); }
 };
 
 // A program window: the main window, or a dialog.
@@ -297,6 +331,8 @@ QAccessibleInterface* GameInterfaces(const QString& className, QObject* object)
         return new PictureAccessible(static_cast<TImage*>(object));
     if (className == QLatin1String("TPanel"))
         return new PanelAccessible(static_cast<TPanel*>(object));
+    if (className == QLatin1String("TTrackBar"))
+        return new TrackBarAccessible(static_cast<TTrackBar*>(object));
     if (className == QLatin1String("TProgressBar"))
         return new ProgressBarAccessible(static_cast<TProgressBar*>(object));
     if (className == QLatin1String("TForm"))

@@ -2,27 +2,47 @@
 
 #include "platform/components/Announcement.h"
 
+#include <QStyleOptionProgressBar>
+#include <QStylePainter>
+
+#include <algorithm>
 #include <cmath>
 
 TProgressBar::TProgressBar(QWidget* parent, int min, int max)
-    : QProgressBar(parent)
+    : QWidget(parent)
+    , min_(min)
+    , max_(max)
+    , position_(max)
 {
-    setRange(min, max);
-    setValue(max);
-    setTextVisible(false);
 }
 
 void TProgressBar::SetPosition(int position)
 {
     const int before = Percent();
-    setValue(position);
+    position = std::clamp(position, min_, max_);
+    if (position == position_)
+        return;
+    position_ = position;
+    update();
     if (Percent() != before)
         Announce(this, QAccessible::NameChanged);
 }
 
 int TProgressBar::Percent() const
 {
-    if (maximum() == minimum())
+    if (max_ == min_)
         return 100;
-    return static_cast<int>(std::lround(100.0 * (value() - minimum()) / (maximum() - minimum())));
+    return static_cast<int>(std::lround(100.0 * (position_ - min_) / (max_ - min_)));
+}
+
+void TProgressBar::paintEvent(QPaintEvent*)
+{
+    QStyleOptionProgressBar bar;
+    bar.initFrom(this);
+    bar.minimum = min_;
+    bar.maximum = max_;
+    bar.progress = position_;
+    bar.textVisible = false;
+    bar.state |= QStyle::State_Horizontal;
+    QStylePainter(this).drawControl(QStyle::CE_ProgressBar, bar);
 }

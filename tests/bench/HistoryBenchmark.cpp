@@ -29,6 +29,7 @@ GameRecord YearGame(std::mt19937& random, std::int64_t startedAt)
     game.Level = 1 + static_cast<std::int32_t>(random() % 5);
     game.Score = static_cast<std::int32_t>(random() % 20000);
     game.SecondsPlayed = 60 * game.Level;
+    game.Finished = true;
     for (std::int32_t level = 1; level <= game.Level; ++level) {
         for (int row = 0; row < 8; ++row) {
             DealtEntryOutcome entry;
@@ -40,6 +41,7 @@ GameRecord YearGame(std::mt19937& random, std::int64_t startedAt)
             if (random() % 6 == 0)
                 entry.PickedWith.push_back(EncodeGlyphs("other").Bytes);
             entry.Found = random() % 10 != 0;
+            entry.Played = true;
             game.Entries.push_back(entry);
         }
     }

@@ -29,6 +29,16 @@ cd "$work"
 # Orca keeps its settings under the home folder; they are this test's own.
 export HOME=$work XDG_DATA_HOME=$work/.data XDG_CACHE_HOME=$work/.cache
 
+# Orca runs once for a user on the whole machine: a second one quits at once. Tests of other
+# checkouts wait their turn here, and for any other Orca to end.
+exec 9>"${TMPDIR:-/tmp}/quillmere-orca-$(id -u).lock"
+flock -w 240 9 || { echo "another Orca test kept the screen reader for four minutes"; exit 1; }
+for _ in $(seq 1 240); do
+  pgrep -u "$(id -u)" -x orca >/dev/null || break
+  sleep 1
+done
+pgrep -u "$(id -u)" -x orca >/dev/null && { echo "another Orca ran for this user for four minutes"; exit 1; }
+
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 bus=$!
 start_window_manager

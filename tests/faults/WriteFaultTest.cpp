@@ -1,6 +1,8 @@
+#include "../history/GameRecords.h"
 #include "../words/WordListFixture.h"
 #include "app/GameFolderLock.h"
 #include "app/Unit1.h"
+#include "history/LearnerHistory.h"
 #include "platform/components/Application.h"
 #include "platform/components/Panel.h"
 #include "platform/system/FolderLock.h"
@@ -397,6 +399,74 @@ TEST_P(AddFault, LosesNoEntryOfTheGame)
 
 INSTANTIATE_TEST_SUITE_P(InjectedFaults, AddFault, testing::ValuesIn(AddFaultCases),
     [](const testing::TestParamInfo<AddFaultCase>& info) { return std::string(info.param.Name); });
+
+struct TroubleFaultCase {
+    const char* Name;
+    const char* Fault;
+    // The message says what stands.
+    const char* ErrPart;
+    // One failure is undone whole; a failed putting back leaves some entries in both lists.
+    bool Unchanged;
+};
+void PrintTo(const TroubleFaultCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+// The three renames: the new words holding every entry, the working list, the new words without
+// the entries taken from them.
+const TroubleFaultCase TroubleFaultCases[] = {
+    { "FirstRenameFails", "EXDEV-rename-at:1", "Nothing changed.", true },
+    { "WorkingListRenameFails", "EXDEV-rename-at:2", "Nothing changed.", true },
+    { "LastRenameFails", "EXDEV-rename-at:3", "Nothing changed.", true },
+    { "PuttingBackFailsAfterTheWorkingList", "EXDEV-rename-from:2", "at least one of them, some in both", false },
+    { "PuttingBackFailsAfterTheLast", "EXDEV-rename-from:3", "at least one of them, some in both", false },
+};
+
+class TroubleFault : public TempDirTest, public testing::WithParamInterface<TroubleFaultCase> { };
+
+// trouble --now moves entries both ways between the lists: one from the new words into the working
+// list, and those it takes the place of out to the new words. Whatever fails, no entry is lost,
+// both lists pass the game's tests, and a failure that is put back leaves every file as it was.
+TEST_P(TroubleFault, LosesAndDoublesNoEntry)
+{
+    const TroubleFaultCase& c = GetParam();
+    const GameFiles game;
+    {
+        LearnerHistory history(HistoryFile);
+        history.Record(Game(NoonOfDay(0), PlayMode::Timed, 0,
+            { Showing("sw1", "sm1", 4, 0, true), Showing("w47", "m47", 4, 0, true), Showing("w3", "m3", 0, 1, false) }));
+    }
+    const Files before = FilesHere();
+
+    const ToolRun run = RunToolWithFault(c.Fault, { "trouble", "--now", "--dir", "." });
+
+    EXPECT_EQ(run.Exit, QProcess::NormalExit);
+    EXPECT_EQ(run.Status, 3) << run.Err;
+    EXPECT_NE(run.Err.find(c.ErrPart), std::string::npos) << run.Err;
+    const WordListContent working = LoadWordList(WorkingList);
+    const WordListContent supply = LoadWordList(NewWordsList);
+    ASSERT_TRUE(working.PassesTests && supply.PassesTests);
+    std::map<std::string, int> copies;
+    for (const auto* list : { &working.Entries, &supply.Entries }) {
+        for (const Entry& entry : *list)
+            ++copies[entry.Word];
+    }
+    for (const auto* list : { &game.Working, &game.Supply }) {
+        for (const Entry& entry : *list) {
+            EXPECT_GE(copies[entry.Word], 1) << entry.Word << " is lost";
+            if (c.Unchanged) {
+                EXPECT_EQ(copies[entry.Word], 1) << entry.Word << " is in both lists";
+            }
+        }
+    }
+    if (c.Unchanged) {
+        EXPECT_EQ(FilesHere(), before) << "every file as it was, and no save left behind";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(InjectedFaults, TroubleFault, testing::ValuesIn(TroubleFaultCases),
+    [](const testing::TestParamInfo<TroubleFaultCase>& info) { return std::string(info.param.Name); });
 
 struct LockProbe {
     int Status;

@@ -20,6 +20,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QScrollBar>
 #include <QTest>
@@ -242,6 +243,21 @@ TEST_F(Accessibility, EveryControlHasItsNameAndRole)
         }
     }
     EXPECT_FALSE(HelpView->Label5->text().isEmpty());
+}
+
+// The slider's value counts from 0 for a screen reader, which reads a value as its share of the
+// range's width: the top reads 100 percent, not 105. Setting the value moves the slider.
+TEST_F(Accessibility, SliderReadsItsShareOfTheRange)
+{
+    QAccessibleValueInterface* value = Of(game->Speed)->valueInterface();
+    ASSERT_NE(value, nullptr);
+    game->Speed->SetPosition(game->Speed->maximum());
+    EXPECT_EQ(value->currentValue().toDouble() / (value->maximumValue().toDouble() - value->minimumValue().toDouble()), 1.0);
+    game->Speed->SetPosition(game->Speed->minimum());
+    EXPECT_EQ(value->currentValue().toDouble(), 0.0);
+    value->setCurrentValue(9);
+    EXPECT_EQ(game->Speed->Position(), 10);
+    EXPECT_EQ(Of(game->Speed)->text(QAccessible::Value), "10");
 }
 
 // Nothing a screen reader lands on is left without a name: only frames, scroll areas and their

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
 namespace {
 
@@ -46,6 +47,40 @@ TEST_F(GameHistory, EndedGameIsRecordedWithItsMisses)
     EXPECT_TRUE(std::any_of(trouble.begin(), trouble.end(), [&](const TroubleWord& t) { return t.Word == missed; }))
         << missed;
     EXPECT_TRUE(recorder->Messages.empty());
+}
+
+// A game left for a new one, or by quitting, keeps its score out of the timed scores, which agree
+// with the score log; the entries of a level left while they were studied are no trouble words.
+TEST_F(GameHistory, LeftGamesKeepOutOfScoresAndMisses)
+{
+    std::map<std::string, int> playedShowings;
+    const auto count = [&](const GameRecord& record) {
+        for (const DealtEntryOutcome& entry : record.Entries)
+            playedShowings[DecodeGlyphs(entry.Word)] += entry.Played ? 1 : 0;
+    };
+    PlayAGameWithAMiss();
+    const int logged = game->Score;
+    count(game->LastGame);
+    GameOver->Hide();
+    StartGame();
+    BeginPlay();
+    StartGame();
+    count(game->LastGame);
+    game->Close();
+    count(game->LastGame);
+    ASSERT_GT(game->LastGame.Score, logged) << "a left game's score must stand above the logged one to tell";
+
+    const LearnerHistory history(HistoryFile, LearnerHistory::Access::Read);
+    const std::vector<HistoryDay> days = history.Days();
+    ASSERT_EQ(days.size(), 1u);
+    EXPECT_EQ(days[0].Games, 3);
+    EXPECT_EQ(days[0].TimedGames, 1);
+    EXPECT_EQ(days[0].BestTimedScore, logged);
+    EXPECT_NE(Log().find("Score = " + std::to_string(logged) + " "), std::string::npos) << Log();
+    const std::vector<TroubleWord> trouble = history.TroubleWords(100);
+    ASSERT_FALSE(trouble.empty());
+    for (const TroubleWord& word : trouble)
+        EXPECT_EQ(word.Shown, playedShowings[word.Word]) << word.Word;
 }
 
 // A damaged history is set aside and the player told; the game, its log and the next game go on.

@@ -20,6 +20,7 @@ DealtEntryOutcome Showing(const std::string& word, const std::string& meaning, i
         entry.PickedWith.push_back(EncodeGlyphs("?").Bytes);
     entry.Found = found;
     entry.Retired = retired;
+    entry.Played = true;
     return entry;
 }
 
@@ -36,6 +37,7 @@ GameRecord Game(std::int64_t startedAt, PlayMode mode, std::int32_t score, std::
     game.Mode = mode;
     game.Score = score;
     game.Level = 1;
+    game.Finished = true;
     game.Entries = std::move(entries);
     return game;
 }

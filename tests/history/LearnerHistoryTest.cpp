@@ -176,6 +176,72 @@ TEST_F(HistoryTest, WordsByDayCountsMetLearntAndRetired)
     }
 }
 
+// A game left for a new one keeps its score out of the timed scores, as the score log does, and an
+// entry only studied before its game ended is neither missed nor a break in its first tries.
+TEST_F(HistoryTest, LeftGamesAndStudiedEntriesTellNothing)
+{
+    LearnerHistory history(FileIn(HistoryFile));
+    for (int game = 0; game < LearntGames; ++game)
+        history.Record(Game(NoonOfDay(0) + game, PlayMode::Timed, 1000 + game,
+            { FoundAtOnce("дом", "house"), Showing("кот", "cat", 3, 0, true) }));
+    GameRecord left = Game(NoonOfDay(0) + 60, PlayMode::Timed, 5000, { FoundAtOnce("дом", "house") });
+    left.Finished = false;
+    DealtEntryOutcome studied = Showing("дом", "house", 0, 0, false, 2);
+    studied.Played = false;
+    left.Entries.push_back(studied);
+    studied.Word = Showing("лес", "forest", 0, 0, false).Word;
+    studied.Meaning = Showing("лес", "forest", 0, 0, false).Meaning;
+    left.Entries.push_back(studied);
+    history.Record(left);
+
+    const std::vector<HistoryDay> days = history.Days();
+    ASSERT_EQ(days.size(), 1u);
+    EXPECT_EQ(days[0].Games, LearntGames + 1);
+    EXPECT_EQ(days[0].TimedGames, LearntGames);
+    EXPECT_EQ(days[0].BestTimedScore, 1000 + LearntGames - 1);
+    EXPECT_DOUBLE_EQ(days[0].MeanTimedScore.value_or(0), 1000 + (LearntGames - 1) / 2.0);
+    EXPECT_EQ(days[0].WordsMet, 3) << "a studied entry was met";
+
+    const std::vector<TroubleWord> trouble = history.TroubleWords(10);
+    ASSERT_EQ(trouble.size(), 1u);
+    EXPECT_EQ(trouble[0].Word, "кот");
+    EXPECT_EQ(trouble[0].Shown, LearntGames);
+    const std::vector<WordsDay> words = history.WordsByDay();
+    ASSERT_EQ(words.size(), 1u);
+    EXPECT_EQ(words[0].Met, 3);
+    EXPECT_EQ(words[0].Learnt, 1) << "дом was found at the first try in each of its games in play";
+}
+
+// A history of the first version is brought up to date with its games, which count as finished and
+// played, as they were counted when they were written.
+TEST_F(HistoryTest, FirstVersionBroughtUpToDate)
+{
+    const std::string file = FileIn(HistoryFile);
+    {
+        LearnerHistory history(file);
+        GameRecord left = Game(NoonOfDay(0), PlayMode::Timed, 700, { Showing("кот", "cat", 3, 0, true) });
+        left.Finished = false;
+        history.Record(left);
+    }
+    Exec(file,
+        "ALTER TABLE games DROP COLUMN finished; ALTER TABLE showings DROP COLUMN played; PRAGMA user_version = 1");
+    {
+        LearnerHistory history(file);
+        history.Record(Game(NoonOfDay(1), PlayMode::Timed, 300, { FoundAtOnce("кот", "cat") }));
+    }
+    const int current = UserVersion(file);
+    EXPECT_GT(current, 1);
+    const LearnerHistory history(file, LearnerHistory::Access::Read);
+    const std::vector<HistoryDay> days = history.Days();
+    ASSERT_EQ(days.size(), 2u);
+    EXPECT_EQ(days[0].BestTimedScore, 700);
+    EXPECT_EQ(days[1].BestTimedScore, 300);
+    const std::vector<TroubleWord> trouble = history.TroubleWords(10);
+    ASSERT_EQ(trouble.size(), 1u);
+    EXPECT_EQ(trouble[0].Shown, 2);
+    EXPECT_EQ(trouble[0].Missed, 1);
+}
+
 // A new file gets the current schema; a file from a later version is left exactly as it is.
 TEST_F(HistoryTest, SchemaVersionAndLaterVersions)
 {

@@ -254,6 +254,20 @@ std::string OneLongTs(const Letters& letters, const Said& said)
     return {};
 }
 
+std::string StopMergedIntoTs(const Letters& letters, const Said& said)
+{
+    for (std::size_t next = 0; next <= letters.Vowels.size(); ++next) {
+        const Run run = RunBefore(letters, said, next);
+        if (run.Letters.find(U"дц") == std::u32string::npos && run.Letters.find(U"тц") == std::u32string::npos)
+            continue;
+        for (std::size_t i = 0; i < run.Phonemes.size(); ++i)
+            if (Bare(run.Phonemes[i]) == "ts")
+                return i > 0 && SaysLetter(U'т', run.Phonemes[i - 1]) ? "the stop before ц is said" : "";
+        return "no ц said";
+    }
+    return "no дц or тц in the word";
+}
+
 std::string HardBeforeE(const Letters& letters, const Said& said)
 {
     static const auto table = Loanwords();
@@ -273,6 +287,7 @@ std::string HardBeforeE(const Letters& letters, const Said& said)
 const std::map<std::string, Check> ClassChecks = {
     {"stress", Nothing},        {"yo", YoKept},         {"particle", Nothing},        {"ikanye", PretonicReduced},
     {"silent", SilentLeftOut},  {"softsign", SoftSignSoft}, {"reflexive", OneLongTs}, {"loanword", HardBeforeE},
+    {"longts", StopMergedIntoTs},
 };
 
 // What is wrong with the engine's saying of a case, or nothing.

@@ -165,7 +165,7 @@ const BadPack BadPacks[] = {
      "3 fields, but only the word (column 1) and the meaning (column 2) are read, and column 3 holds text"},
     {"StressOnAConsonant", "дом\thouse\nд\u0301ом\thouse\n", {}, 2, "word: U+0301"},
     {"InvalidUtf8", "дом\thouse\nд\xFFом\thouse\n", {}, 2, "invalid UTF-8 byte 0xFF"},
-    {"WordTooWide", "дом\thouse\n" + TooWide + "\twide\n", {}, 2, "pixels wide; a button holds 304"},
+    {"WordTooWide", "дом\thouse\n" + TooWide + "\twide\n", {}, 2, "is too long for a button: at most "},
     {"EmptyWord", "дом\thouse\n\thouse\n", {}, 2, "empty word"},
     {"MeaningEmptyOnceTagsAreGone", "#html:true\nдом\thouse\nкот\t<img src=\"cat.png\">\n", {}, 3, "empty meaning"},
     {"TooFewFields", "дом\thouse\nкот\nсок\tjuice\n", {}, 2, "1 field found, but the meaning is taken from column 2"},

@@ -352,7 +352,7 @@ const std::string WideWord(60, 'W');
 const CheckCase CheckCases[] = {
     {"WorkingListOfFortyNine", WorkingList, [](const char* file) { WriteList(file, Unseen(49)); }, ExitPassed,
      {"passes", "check line test:  passed", "notice line test: passed", "entries:          49, enough for a working list",
-      "49 unseen"}},
+      "times shown:      49 never"}},
     {"SupplyOfTwo", NewWordsList, [](const char* file) { WriteList(file, Unseen(2)); }, ExitPassed,
      {"passes", "entries:          2, too few for a working list (it needs 49)"}},
     {"WorkingListOfFortyEight", WorkingList, [](const char* file) { WriteList(file, Unseen(48)); }, ExitFailed,
@@ -383,7 +383,8 @@ const CheckCase CheckCases[] = {
      {"FAILS", "fault:            line 150: the seen-count \"x\" is not a whole number, which stops"}},
     {"SeenCountSpread", List,
      [](const char* file) { WriteList(file, AsciiEntries({"0", "3", "15", "19", "20", "25", "-2"})); }, ExitPassed,
-     {"1 unseen, 1 seen 1 to 14 times, 2 near retirement (15 to 19), 2 retired when next dealt (20 or more), 1 below 0"}},
+     {"times shown:      1 never, 1 from 1 to 14 times (the most is 3), 2 from 15 to 19 times, 2 20 times or more, "
+      "which make way for new words when next shown, 1 below 0"}},
     // The 40 entries after the NUL count as much as those before it.
     {"NulByte", List,
      [](const char* file) {
@@ -396,8 +397,7 @@ const CheckCase CheckCases[] = {
       "not play it"}},
     {"WordTooWideForAButton", List,
      [](const char* file) { WriteList(file, Concat(Unseen(1), {WideWord, "m2", "0"})); }, ExitPassed,
-     {"passes", "too wide:         line 7: word \"" + WideWord + "\" is "
-                    + std::to_string(GlyphWordWidth(WideWord)) + " pixels wide; a button holds 304"}},
+     {"passes", "too long:         line 7: word \"" + WideWord + "\" is too long for a button: at most "}},
 };
 
 class CheckingAList : public WordsTool, public testing::WithParamInterface<CheckCase> { };

@@ -15,6 +15,7 @@
 
 #include <QImage>
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 
@@ -56,6 +57,7 @@ DealtEntryOutcome Missed(const Entry& entry)
     outcome.Level = 1;
     outcome.Reveals = 5;
     outcome.Found = true;
+    outcome.Played = true;
     return outcome;
 }
 
@@ -103,6 +105,24 @@ TEST_F(ProgressWindowTest, ChartsTheLastWeeksByDay)
     ProgressWindow->Ok->click();
     EXPECT_FALSE(ProgressWindow->Visible());
     EXPECT_EQ(game->PauseHolds, 0);
+}
+
+
+// The scale's three lines are labelled with the whole numbers they stand at, each a different
+// one, whatever the largest value: none at all, a single word met, a few, a score.
+TEST(ProgressChartScale, LinesStandAtDistinctWholeNumbers)
+{
+    TProgressChart chart(nullptr);
+    for (const double largest : { 0.0, 1.0, 2.0, 3.0, 5.0, 7.0, 12.0, 45.0, 12450.0 }) {
+        SCOPED_TRACE(largest);
+        chart.SetDays({ "2027-01-04", "2027-01-05" });
+        chart.SetSeries({ { "best", Qt::yellow, { std::nullopt, largest } } });
+        const double top = chart.Top();
+        EXPECT_GE(top, largest);
+        EXPECT_LE(top, std::max(2.0, 2.5 * largest)) << "the scale keeps the values legible";
+        EXPECT_GT(top / 2, 0);
+        EXPECT_EQ(top / 2, std::round(top / 2)) << "the middle line stands at a whole number";
+    }
 }
 
 // Each trouble word is a button that says the word; rows beyond them are hidden.

@@ -418,6 +418,15 @@ TEST_F(WordFileDialogTest, NothingToAddOffersNoAdding)
     EXPECT_FALSE(WordFileDialog->PlayNow->isEnabled());
     WordFileDialog->Cancel->click();
 
+    WriteFile(WordFile, std::string("PK\x03\x04", 4) + "a spreadsheet");
+    WordFileDialog->Offer(WordFile);
+    EXPECT_EQ(WordFileDialog->Summary->Caption(), "Nothing can be added from this file.");
+    EXPECT_NE(WordFileDialog->Details->toPlainText().toStdString().find("This is a spreadsheet: save it as CSV (UTF-8)"),
+              std::string::npos);
+    EXPECT_FALSE(WordFileDialog->AddToNewWords->isEnabled());
+    EXPECT_FALSE(WordFileDialog->PlayNow->isEnabled());
+    WordFileDialog->Cancel->click();
+
     WriteFile(WordFile, "w1\tm1\nsw0\tsm0\n");
     WordFileDialog->Offer(WordFile);
     EXPECT_EQ(WordFileDialog->Summary->Caption(), "2 entries: 0 new, 1 waiting in the new words, 1 already present, 0 refused.");

@@ -99,7 +99,7 @@ TEST(ConvertEntries, RefusesTextWiderThanAButton)
         ASSERT_TRUE(result.Fault);
         EXPECT_EQ(result.Fault->Line, 2u);
         EXPECT_NE(result.Fault->Message.find(c.Fault), std::string::npos) << result.Fault->Message;
-        EXPECT_NE(result.Fault->Message.find(std::to_string(GlyphWordWidth(tooWide)) + " pixels wide"), std::string::npos)
+        EXPECT_NE(result.Fault->Message.find("is too long for a button: at most "), std::string::npos)
             << result.Fault->Message;
     }
 }

@@ -205,6 +205,7 @@ void ReportSeenCounts(const WordListContents& contents, bool workingList, std::o
 {
     std::size_t unseen = 0;
     std::size_t seen = 0;
+    std::int32_t mostSeen = 0;
     std::size_t near = 0;
     std::size_t due = 0;
     std::size_t negative = 0;
@@ -227,16 +228,22 @@ void ReportSeenCounts(const WordListContents& contents, bool workingList, std::o
             ++negative;
         else if (count == 0)
             ++unseen;
-        else if (count < NearRetirement)
+        else if (count < NearRetirement) {
             ++seen;
+            mostSeen = std::max(mostSeen, count);
+        }
         else if (count < RetirementLimit)
             ++near;
         else
             ++due;
     }
-    out << "seen-counts:      " << unseen << " unseen, " << seen << " seen 1 to " << NearRetirement - 1 << " times, "
-        << near << " near retirement (" << NearRetirement << " to " << RetirementLimit - 1 << "), " << due
-        << " retired when next dealt (" << RetirementLimit << " or more)";
+    // Each group is named by the bounds of its counts, and the group of words in play by the
+    // highest count in it: "1 to 14 times" alone would read as how often they were shown.
+    out << "times shown:      " << unseen << " never, " << seen << " from 1 to " << NearRetirement - 1 << " times";
+    if (seen > 0)
+        out << " (the most is " << mostSeen << ")";
+    out << ", " << near << " from " << NearRetirement << " to " << RetirementLimit - 1 << " times, " << due << " "
+        << RetirementLimit << " times or more, which make way for new words when next shown";
     if (negative > 0)
         out << ", " << negative << " below 0";
     out << "\n";
@@ -248,8 +255,8 @@ void ReportWideTexts(const WordListContents& contents, std::ostream& out)
     const auto report = [&out](std::size_t line, const char* side, const std::string& glyphs) {
         const std::int32_t width = GlyphWordWidth(glyphs);
         if (width > ButtonTextWidth)
-            out << "too wide:         line " << line << ": " << side << " \"" << DecodeGlyphs(glyphs) << "\" is "
-                << width << " pixels wide; a button holds " << ButtonTextWidth << "\n";
+            out << "too long:         line " << line << ": " << side << " \"" << DecodeGlyphs(glyphs) << "\" "
+                << TooLongText(glyphs) << "\n";
     };
     for (const PackEntry& entry : contents.Entries) {
         report(entry.Line, "word", entry.Glyphs.Word);

@@ -142,8 +142,9 @@ constexpr char CheckHelp[] = R"(Usage: quillmere-words check LIST
 Tells whether the game takes the word list LIST: its check line test and its notice
 line test, the line of any NUL byte (a damaged list, which the game will not play),
 how many entries it holds and whether that is enough for a working list (49), how
-many entries are near retirement, every seen-count that is not a number, and every
-word or meaning too wide for a button. A working list is the file "Quillmere w50.txt"
+often the entries were shown (how many never, 1 to 14 times with the most among them,
+15 to 19 times, and 20 times or more, which make way for new words when next shown),
+every seen-count that is not a number, and every word or meaning too long for a button. A working list is the file "Quillmere w50.txt"
 of its directory, named so or reached through a symbolic link; for it, check also
 names the entries that no level is ever dealt from (46 to 48, and 50 on). The list passes exactly when the game takes it.
 
@@ -193,7 +194,9 @@ Prints the history of the games played in the directory the game keeps its files
 day on which games were played, by the local calendar, with these columns:
   date              the day, year-month-day
   games             the games that ended that day, timed and untimed
-  best timed score  the best final score of the day's timed games ("-" without one)
+  best timed score  the best final score of the day's timed games that ran to their
+                    end, the games the score log keeps ("-" without one); a game left
+                    for a new game or by quitting counts among the games only
   mean timed score  their mean final score, rounded ("-" without one)
   untimed games     the games played at the player's own pace, whose scores are left out
   words met         the entries dealt that day, each counted once
@@ -215,7 +218,8 @@ Lists the trouble words: the entries most often missed lately, the most missed f
 An entry is missed when a level deals it and it is not found at the first try: its
 buttons are revealed again before the pair is found, one of them is picked with a
 wrong partner, or the pair is never found. Lately is the entry's own last 10
-showings, however long ago; an entry not missed in them is no trouble word.
+showings, however long ago; an entry not missed in them is no trouble word. A level
+that ended while its words were still being studied is no showing of them.
 
 With --now they are played from the next levels on: they take the places of the
 working list that levels are dealt from, the places the next level is likeliest to
