@@ -98,9 +98,10 @@ void TForm1::CheckMatch()
     const bool acrossColumns = InLeftColumn(Picks[0]) != InLeftColumn(Picks[1]);
     const std::int32_t left = std::min(Picks[0], Picks[1]);
     const std::int32_t right = std::max(Picks[0], Picks[1]) - SlotsPerColumn;
+    const std::array<std::string, 2> keysRevealed{SlotKey(Words, Picks[0]), SlotKey(Words, Picks[1])};
     const bool paired = acrossColumns && TakePair(Words, Present, left, right);
     if (acrossColumns)
-        RecordPair(paired);
+        RecordPair(paired, keysRevealed);
     // Untimed play shows a miss apart from a pair while both words are up.
     if (Untimed && acrossColumns)
         MarkPicks(paired);

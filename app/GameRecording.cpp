@@ -13,16 +13,6 @@ std::int64_t SecondsSinceEpoch()
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
-
-bool InLeftColumn(int slot)
-{
-    return slot < SlotsPerColumn;
-}
-
-const std::string& SlotKey(const TStringGrid& words, int slot)
-{
-    return InLeftColumn(slot) ? words.Cells(LeftKey, slot) : words.Cells(RightKey, slot - SlotsPerColumn);
-}
 }
 
 void TForm1::RecordDeal()
@@ -57,7 +47,7 @@ void TForm1::RecordReveal(int slot)
         ++PlayedGame.Entries[entry->second].Reveals;
 }
 
-void TForm1::RecordPair(bool paired)
+void TForm1::RecordPair(bool paired, const std::array<std::string, 2>& keysRevealed)
 {
     const int left = std::min(Picks[0], Picks[1]);
     const int right = std::max(Picks[0], Picks[1]);
@@ -74,9 +64,20 @@ void TForm1::RecordPair(bool paired)
             entry->PickedWith.push_back(word);
         return;
     }
-    // The pair rule has given both buttons the key of the entry they show.
-    if (DealtEntryOutcome* entry = entryOf(left))
-        entry->Found = true;
+    // The pair rule has given both buttons the key of the entry they show. A button that took it
+    // from a look-alike was revealed as the entry it was dealt to: the reveal goes with the key,
+    // or both entries would read as revealed again when each was found at its first try.
+    DealtEntryOutcome* found = entryOf(left);
+    for (std::size_t pick = 0; pick < keysRevealed.size(); ++pick) {
+        const auto revealedAs = RecordedEntryOfKey.find(keysRevealed[pick]);
+        if (found != nullptr && revealedAs != RecordedEntryOfKey.end()
+            && &PlayedGame.Entries[revealedAs->second] != found) {
+            --PlayedGame.Entries[revealedAs->second].Reveals;
+            ++found->Reveals;
+        }
+    }
+    if (found != nullptr)
+        found->Found = true;
 }
 
 void TForm1::RecordGameEnd()

@@ -16,3 +16,8 @@ inline const std::string& SlotWord(const TStringGrid& words, int slot)
 {
     return slot < SlotsPerColumn ? words.Cells(LeftWord, slot) : words.Cells(RightWord, slot - SlotsPerColumn);
 }
+
+inline const std::string& SlotKey(const TStringGrid& words, int slot)
+{
+    return slot < SlotsPerColumn ? words.Cells(LeftKey, slot) : words.Cells(RightKey, slot - SlotsPerColumn);
+}

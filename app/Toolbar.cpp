@@ -47,6 +47,9 @@ void TForm1::ResumeGame()
     UpdateClock();
     if (!Hidden && !BeforeFirstGame(*this))
         ShowAllWords();
+    // Untimed, a first pick stays up until the second: the pause only covered it.
+    else if (Hidden && Untimed && Running && PickCount == 1)
+        DrawWord(Picks[0]);
 }
 
 void TForm1::HoldPause()

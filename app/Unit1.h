@@ -151,8 +151,8 @@ public:
     void RecordPlayBegun();
     void RecordReveal(int slot);
     // The second pick of a turn, in the other column: a pair, or the partner each button was
-    // wrongly picked with.
-    void RecordPair(bool paired);
+    // wrongly picked with. keysRevealed: the keys the two picks held before the pair rule.
+    void RecordPair(bool paired, const std::array<std::string, 2>& keysRevealed);
     // Every game's end passes here, once: the time running out (after the score log is
     // written), Finish, New Game or Quit during a game. It records the score and level the
     // displays show, as the score log does.

@@ -101,6 +101,9 @@ void TGameOver::FormShow()
         if (std::int64_t{logged} + 10 > Form1->Score)
             HighScore->SetVisible(false);
     }
+    // The log keeps the timed games only, so that their scores compare.
+    if (Form1->Untimed && Form1->Level > 0)
+        HighScore->SetVisible(false);
     if (HighScore->Visible())
         Beep();
     DescribeTheEnd();

@@ -43,3 +43,13 @@ start_window_manager() {
 }
 # The active window's id, in decimal; empty when none is active.
 active_window() { xdotool getactivewindow 2>/dev/null || true; }
+# The shown window whose title matches the pattern; empty when none is shown.
+shown_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true; }
+# Whether the window whose title matches the pattern has the keyboard. A window is on the screen a
+# moment before the game has seen it mapped and given it the input focus; a key sent in between
+# goes to the window that had the focus.
+has_keyboard() {
+  local window
+  window=$(shown_window "$1")
+  [ -n "$window" ] && [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$window" ]
+}

@@ -21,10 +21,9 @@ wait_until() {
   done
   return 1
 }
-scores_shown() { xdotool search --onlyvisible --name '^Quillmere - Scores$' >/dev/null 2>&1; }
-scores_gone() { ! scores_shown; }
-progress_shown() { xdotool search --onlyvisible --name '^Quillmere - Progress$' >/dev/null 2>&1; }
-progress_gone() { ! progress_shown; }
+scores_title='^Quillmere - Scores$'
+progress_title='^Quillmere - Progress$'
+gone() { [ -z "$(shown_window "$1")" ]; }
 dealt_since() { [ "$(cksum <"Quillmere w50.txt")" != "$1" ]; }
 
 for layout in "us n s g" "ru Cyrillic_te Cyrillic_yeru Cyrillic_pe"; do
@@ -36,14 +35,14 @@ for layout in "us n s g" "ru Cyrillic_te Cyrillic_yeru Cyrillic_pe"; do
   xdotool key "$new_game"
   wait_until dealt_since "$before" || { echo "layout $name: the key of N started no game"; exit 1; }
   xdotool key "$scores"
-  wait_until scores_shown || { echo "layout $name: the key of S opened no Scores window"; exit 1; }
+  wait_until has_keyboard "$scores_title" || { echo "layout $name: the key of S opened no Scores window"; exit 1; }
   xdotool key Escape
-  wait_until scores_gone || { echo "layout $name: Escape did not close the Scores window"; exit 1; }
+  wait_until gone "$scores_title" || { echo "layout $name: Escape did not close the Scores window"; exit 1; }
   xdotool windowfocus --sync "$main"
   xdotool key "$progress"
-  wait_until progress_shown || { echo "layout $name: the key of G opened no Progress window"; exit 1; }
+  wait_until has_keyboard "$progress_title" || { echo "layout $name: the key of G opened no Progress window"; exit 1; }
   xdotool key Escape
-  wait_until progress_gone || { echo "layout $name: Escape did not close the Progress window"; exit 1; }
+  wait_until gone "$progress_title" || { echo "layout $name: Escape did not close the Progress window"; exit 1; }
   kill -0 "$pid" || { echo "layout $name: the game ended"; exit 1; }
 done
 echo "the letter keys work by their place on a US and on a Russian layout"

@@ -120,6 +120,8 @@ TEST_P(LogFailure, IsReportedAndLeavesTheGameEnded)
     EXPECT_EQ(game->ScoreView->Caption(), std::to_string(GetParam().ShownScore));
     EXPECT_FALSE(GameOver->Visible());
     EXPECT_TRUE(AllFaces("hidden"));
+    EXPECT_FALSE(game->RecordingGame) << "the game has ended, with or without its line";
+    EXPECT_EQ(game->LastGame.Score, GetParam().ShownScore);
     if (QFileInfo("Quillmere log.txt").isFile()) {
         EXPECT_EQ(Log(), OldLog);
     }

@@ -2,6 +2,7 @@
 
 #include "platform/components/Panel.h"
 
+#include <array>
 #include <chrono>
 #include <ostream>
 #include <string>
@@ -98,6 +99,52 @@ TEST_F(GameRecording, LevelsJoinTheRecordUntilTheNextGame)
     EXPECT_EQ(record.Entries[0].Level, 1);
     EXPECT_EQ(game->LastGame.Level, 2) << "the abandoned game was recorded before the new one began";
     EXPECT_EQ(game->LastGame.Entries.size(), 16u);
+}
+
+// свет (light), свет (world) and мир (world), each found with one pick of each of its two
+// buttons: the свет dealt for light taken with мир's world scores as свет–world, and the keys the
+// pair rule moves between the look-alike buttons take their reveals along. No entry reads as
+// revealed again.
+TEST_F(GameRecording, LookAlikePicksCountTheirRevealsForTheEntryFound)
+{
+    StartGame();
+    const std::array<const char*, 3> words{"свет", "свет", "мир"};
+    const std::array<const char*, 3> meanings{"light", "world", "world"};
+    for (int row = 0; row < 3; ++row) {
+        game->Words.SetCells(0, row, words[static_cast<std::size_t>(row)]);
+        game->Words.SetCells(1, row, meanings[static_cast<std::size_t>(row)]);
+    }
+    BeginPlay(5);
+    const auto standingLeft = [this](const std::string& text) {
+        for (int slot = 0; slot < 8; ++slot)
+            if (game->Present[static_cast<std::size_t>(slot)] && game->Words.Cells(0, slot) == text)
+                return slot;
+        ADD_FAILURE() << "no " << text << " standing";
+        return 0;
+    };
+    const auto standingRight = [this](const std::string& text) {
+        for (int row = 0; row < 8; ++row)
+            if (game->Present[static_cast<std::size_t>(8 + row)] && game->Words.Cells(1, row) == text)
+                return 8 + row;
+        ADD_FAILURE() << "no " << text << " standing";
+        return 8;
+    };
+    const auto pair = [this](int left, int right) {
+        ClickSlot(left);
+        ClickSlot(right);
+        EXPECT_TRUE(game->PairMatched);
+        Tick(DisplayTicks());
+    };
+    pair(PartnerOf(8 + 0), 8 + 2);
+    pair(standingLeft("свет"), standingRight("light"));
+    pair(standingLeft("мир"), standingRight("world"));
+
+    for (std::size_t entry = 0; entry < 3; ++entry) {
+        SCOPED_TRACE(entry);
+        EXPECT_TRUE(game->PlayedGame.Entries[entry].Found);
+        EXPECT_EQ(game->PlayedGame.Entries[entry].Reveals, 2);
+        EXPECT_TRUE(game->PlayedGame.Entries[entry].FoundFirstTry());
+    }
 }
 
 struct EndCase {

@@ -1,5 +1,6 @@
 #include "GameDriver.h"
 
+#include "app/UntimedPlay.h"
 #include "platform/components/Application.h"
 #include "platform/components/Panel.h"
 #include "platform/components/ProgressBar.h"
@@ -83,11 +84,45 @@ TEST_F(FailedLevelStart, LaterLevelUndealtEndsTheGameWithTheScoreLogged)
     EXPECT_EQ(Log(), ScoreLogLine(std::to_string(earned - 10), "1") + "\r\n");
     EXPECT_TRUE(GameOver->Visible());
     EXPECT_TRUE(AllFaces("blank"));
+    EXPECT_FALSE(game->RecordingGame);
+    EXPECT_EQ(game->LastGame.Score, earned - 10);
 
     GameOver->Hide();
     const GameSnapshot before = GameSnapshot::Of(*game);
     Tick(44 * 70 + 1);
     EXPECT_EQ(GameSnapshot::Of(*game), before);
+}
+
+// Untimed, a later level that cannot be dealt ends the game as Finish does: recorded with the
+// score earned, and no log line or Scores window.
+TEST_F(FailedLevelStart, LaterUntimedLevelUndealtFinishesTheGame)
+{
+    ChooseUntimedPlay(true);
+    StartGame();
+    BeginPlay();
+    ClearTheRestOfTheLevel();
+    ASSERT_EQ(game->Level, 2);
+    BeginPlay();
+    for (int slot = 0; slot < 8; ++slot) {
+        ClickSlot(slot);
+        ClickSlot(PartnerOf(slot));
+        if (slot < 7)
+            Tick(DisplayTicks());
+    }
+    KeepWorkingEntries(48);
+    const std::int32_t earned = game->Score;
+    Application->Guard([this] { Tick(DisplayTicks()); });
+
+    ASSERT_EQ(recorder->Messages.size(), 1u);
+    EXPECT_FALSE(game->Running);
+    EXPECT_EQ(game->Level, 2);
+    EXPECT_EQ(Log(), "");
+    EXPECT_FALSE(GameOver->Visible());
+    EXPECT_FALSE(game->RecordingGame);
+    EXPECT_EQ(game->LastGame.Mode, PlayMode::Untimed);
+    EXPECT_EQ(game->LastGame.Level, 2);
+    EXPECT_EQ(game->Score, earned) << "no bonus for the level not dealt, and no time step";
+    EXPECT_EQ(game->LastGame.Score, earned);
 }
 
 // Runs a command as the event loop delivers a release, inside QApplication::exec(), and returns

@@ -3,10 +3,12 @@
 #include "app/UntimedPlay.h"
 #include "platform/components/Announcement.h"
 #include "platform/components/Image.h"
+#include "platform/components/Label.h"
 #include "platform/components/Panel.h"
 #include "platform/components/ProgressBar.h"
 #include "platform/system/PlayerSettings.h"
 #include "windows/Unit2.h"
+#include "windows/Unit3.h"
 
 #include <QTest>
 
@@ -264,6 +266,45 @@ TEST_F(UntimedPlay, PicksInOneColumnAreNotMarked)
     EXPECT_EQ(FaceOf(0), "revealed");
     EXPECT_EQ(FaceOf(1), "revealed");
     EXPECT_EQ(recorder->SoftBeeps, 0);
+}
+
+// The score log keeps only timed games, so no untimed score is announced as a high score against
+// it, during the game or after Finish; the timed game's score is, as before.
+TEST_F(UntimedPlay, TheScoresWindowHoldsNoUntimedScoreAgainstTheLog)
+{
+    for (const bool untimed : {false, true}) {
+        SCOPED_TRACE(untimed ? "untimed" : "timed");
+        ChooseUntimedPlay(untimed);
+        StartGame();
+        for (const bool finished : {false, true}) {
+            if (finished)
+                game->FinishMouseUp(game->Finish, TMouseButton::mbLeft, 0, 3, 3);
+            recorder->Beeps = 0;
+            game->ScoresMouseUp(game->Scores, TMouseButton::mbLeft, 0, 3, 3);
+            ASSERT_TRUE(GameOver->Visible());
+            EXPECT_EQ(GameOver->HighScore->Visible(), !untimed) << "with an empty log";
+            EXPECT_EQ(recorder->Beeps, untimed ? 0 : 1);
+            GameOver->Hide();
+        }
+    }
+}
+
+// A side window covers a first pick while it pauses the game. Untimed, the pick is up again when
+// the window closes, since it waits for the second; the timed game's board stays hidden.
+TEST_F(UntimedPlay, AFirstPickIsUpAgainAfterASideWindow)
+{
+    for (const bool untimed : {false, true}) {
+        SCOPED_TRACE(untimed ? "untimed" : "timed");
+        ChooseUntimedPlay(untimed);
+        StartGame();
+        BeginPlay();
+        ClickSlot(3);
+        game->HelpMouseUp(game->Help, TMouseButton::mbLeft, 0, 3, 3);
+        EXPECT_EQ(FaceOf(3), "hidden");
+        HelpView->Hide();
+        EXPECT_EQ(FaceOf(3), untimed ? "revealed" : "hidden");
+        EXPECT_EQ(game->PickCount, 1);
+    }
 }
 
 }
