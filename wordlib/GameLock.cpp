@@ -23,7 +23,7 @@ std::optional<GameFile> GameFileOf(const std::string& fileName)
     const fs::path file = Resolved(fileName);
     const std::string named = fs::path(fileName).parent_path().string();
     for (const std::string& directory : {named, file.parent_path().string()}) {
-        for (const char* name : {WorkingList, NewWordsList}) {
+        for (const char* name : {WorkingList, NewWordsList, ScoreLogName}) {
             if (Resolved(DataFileIn(directory, name)) == file)
                 return GameFile {directory, name};
         }

@@ -6,15 +6,15 @@
 #include <optional>
 #include <string>
 
-// One of the game's word lists: its directory (empty: the current one) and its name, WorkingList
-// or NewWordsList.
+// One of the game's files: its directory (empty: the current one) and its name, WorkingList,
+// NewWordsList or ScoreLogName.
 struct GameFile {
     std::string Directory;
     const char* Name;
 };
 
-// The game's word list that a file name stands for, decided by the file it resolves to, so that a
-// symbolic link to a game's list is that list; a game's list that is itself a link counts where it
+// The game's file that a file name stands for, decided by the file it resolves to, so that a
+// symbolic link to a game's file is that file; a game's file that is itself a link counts where it
 // lies and where it points. None for any other file.
 std::optional<GameFile> GameFileOf(const std::string& fileName);
 

@@ -330,7 +330,8 @@ TEST_F(AddingWords, ToolRefusesBesideARunningGame)
               std::vector<std::string> {"import", WordFile, "-o", "link.txt"},
               std::vector<std::string> {"import", WordFile, "-o", "elsewhere/list.txt"},
               std::vector<std::string> {"export", NewWordsList, "-o", WorkingList},
-              std::vector<std::string> {"export", NewWordsList, "-o", "elsewhere/list.txt"}}) {
+              std::vector<std::string> {"export", NewWordsList, "-o", "elsewhere/list.txt"},
+              std::vector<std::string> {"export", NewWordsList, "-o", ScoreLogName}}) {
             SCOPED_TRACE(arguments[0] + " " + arguments.back());
             const ToolRun run = Tool(arguments);
             EXPECT_EQ(run.Status, ExitFailed);

@@ -99,7 +99,7 @@ std::unique_ptr<TFolderLock> LockGameFiles(const std::string& directory, std::os
     return nullptr;
 }
 
-// The game's lock when the file is one of its lists, and an empty one when it is none; nothing,
+// The game's lock when the file is one of its files, and an empty one when it is none; nothing,
 // after saying so, while a game runs where the file lies.
 std::optional<std::unique_ptr<TFolderLock>> LockGameFileOf(const std::string& fileName, std::ostream& err)
 {

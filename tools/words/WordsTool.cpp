@@ -16,7 +16,7 @@ constexpr char ExitStatusHelp[] = R"(Exit status:
   0  done; for check, the file passes
   1  check: the file fails; export: the file is no word list; import, add: refused,
      nothing written, also while the game runs in the folder, as for export into
-     one of the game's word lists; say: a word the game cannot show; trouble --now:
+     one of the game's files; say: a word the game cannot show; trouble --now:
      no trouble word, or the game runs in the folder
   2  the command line is wrong
   3  a file, or the standard output, cannot be read or written, or the speech engine
@@ -125,8 +125,8 @@ Writes the entries of the word list LIST as UTF-8 text, one entry a line: the wo
 a tab and the meaning. A field holding a tab or a quote is quoted, and the text then
 starts with the line "#separator:tab". Importing that text gives the same entries again.
 A file of fewer than 4 lines is no word list: nothing is written, and the status is 1.
-Into one of the game's own word lists, by its name or through a symbolic link, export
-refuses and writes nothing while the game runs in that directory.
+Into one of the game's own files (its word lists and score log), by its name or through
+a symbolic link, export refuses and writes nothing while the game runs in that directory.
 
 Options:
   -o, --output FILE       write to FILE instead of the standard output
