@@ -24,6 +24,12 @@ wait_until() {
 scores_title='^Quillmere - Scores$'
 progress_title='^Quillmere - Progress$'
 gone() { [ -z "$(shown_window "$1")" ]; }
+# The title of the window that has the keyboard.
+focused() { xdotool getwindowfocus getwindowname 2>/dev/null || true; }
+# What became of the window with the title after its key, when it did not get the keyboard.
+opened() {
+  if gone "$1"; then echo "opened no window titled $1"; else echo "opened $1, but the keyboard is with \"$(focused)\""; fi
+}
 dealt_since() { [ "$(cksum <"Quillmere w50.txt")" != "$1" ]; }
 
 for layout in "us n s g" "ru Cyrillic_te Cyrillic_yeru Cyrillic_pe"; do
@@ -35,14 +41,14 @@ for layout in "us n s g" "ru Cyrillic_te Cyrillic_yeru Cyrillic_pe"; do
   xdotool key "$new_game"
   wait_until dealt_since "$before" || { echo "layout $name: the key of N started no game"; exit 1; }
   xdotool key "$scores"
-  wait_until has_keyboard "$scores_title" || { echo "layout $name: the key of S opened no Scores window"; exit 1; }
+  wait_until has_keyboard "$scores_title" || { echo "layout $name: the key of S $(opened "$scores_title")"; exit 1; }
   xdotool key Escape
-  wait_until gone "$scores_title" || { echo "layout $name: Escape did not close the Scores window"; exit 1; }
+  wait_until gone "$scores_title" || { echo "layout $name: Escape did not close the Scores window; the keyboard is with \"$(focused)\""; exit 1; }
   xdotool windowfocus --sync "$main"
   xdotool key "$progress"
-  wait_until has_keyboard "$progress_title" || { echo "layout $name: the key of G opened no Progress window"; exit 1; }
+  wait_until has_keyboard "$progress_title" || { echo "layout $name: the key of G $(opened "$progress_title")"; exit 1; }
   xdotool key Escape
-  wait_until gone "$progress_title" || { echo "layout $name: Escape did not close the Progress window"; exit 1; }
+  wait_until gone "$progress_title" || { echo "layout $name: Escape did not close the Progress window; the keyboard is with \"$(focused)\""; exit 1; }
   kill -0 "$pid" || { echo "layout $name: the game ended"; exit 1; }
 done
 echo "the letter keys work by their place on a US and on a Russian layout"
