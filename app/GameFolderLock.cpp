@@ -5,7 +5,7 @@
 #include "platform/system/RaiseRequests.h"
 #include "wordlib/GameLock.h"
 
-#include <iostream>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -20,15 +20,15 @@ std::unique_ptr<TFolderLock> LockGameFolder()
     if (holder == WordToolName) {
         const std::string busy = std::string(WordToolName)
                                  + " is changing the game's files in this folder: start Quillmere again once it is done";
-        std::cerr << busy << "\n";
+        std::fprintf(stderr, "%s\n", busy.c_str());
         Application->ShowMessage(busy);
         return nullptr;
     }
     if (AskRunningCopyToRaise()) {
-        std::cerr << AlreadyRunning << ": its window is brought to the front\n";
+        std::fprintf(stderr, "%s: its window is brought to the front\n", AlreadyRunning);
         return nullptr;
     }
-    std::cerr << AlreadyRunning << "\n";
+    std::fprintf(stderr, "%s\n", AlreadyRunning);
     Application->ShowMessage(AlreadyRunning);
     return nullptr;
 }

@@ -9,12 +9,22 @@
 
 #include <QApplication>
 
-#include <iostream>
+#include <cstdio>
+#include <sstream>
 
 int main(int argc, char* argv[])
 {
-    if (const std::optional<int> status = AnswerCommandLine({argv + 1, argv + argc}, std::cout, std::cerr))
-        return *status;
+    // Without the standard streams: setting them up would cost every start a quarter of a
+    // mebibyte, for the rare start with a command line.
+    if (argc > 1) {
+        std::ostringstream out;
+        std::ostringstream err;
+        const std::optional<int> status = AnswerCommandLine({argv + 1, argv + argc}, out, err);
+        std::fputs(out.str().c_str(), stdout);
+        std::fputs(err.str().c_str(), stderr);
+        if (status)
+            return *status;
+    }
     QApplication qtApplication(argc, argv);
     Application->Initialize();
     InstallAccessibleInterfaces();

@@ -4,8 +4,8 @@
 #include "speech/Synthesizer.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <utility>
 
 namespace {
@@ -23,7 +23,7 @@ void Report(const std::string& fault)
 {
     static std::atomic<bool> reported{false};
     if (!reported.exchange(true))
-        std::cerr << program_invocation_short_name << ": the words are not spoken: " << fault << '\n';
+        std::fprintf(stderr, "%s: the words are not spoken: %s\n", program_invocation_short_name, fault.c_str());
 }
 
 } // namespace

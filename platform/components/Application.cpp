@@ -2,6 +2,7 @@
 
 #include "platform/components/Form.h"
 #include "platform/components/FormKeys.h"
+#include "platform/components/Palette.h"
 #include "platform/system/FileBytes.h"
 #include "platform/system/SystemSound.h"
 
@@ -79,7 +80,7 @@ void TApplication::Initialize()
     // or closest free counterparts.
     QFont::insertSubstitutions("Arial", {"Liberation Sans", "Arimo", "DejaVu Sans"});
     QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans"});
-    QApplication::setFont(QFont("MS Sans Serif"));
+    QApplication::setFont(QFont(InstalledFamily("MS Sans Serif")));
     QApplication::setQuitOnLastWindowClosed(false);
     FailWritesBeyondSizeLimit();
     RouteKeysToForms();

@@ -1,8 +1,13 @@
 #include "platform/components/Palette.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QWidget>
 
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
 #include <string_view>
 
 QColor ToQColor(TColor color)
@@ -28,9 +33,27 @@ void SetTextColor(QWidget* widget, TColor color)
     widget->setPalette(palette);
 }
 
+QString InstalledFamily(const char* family)
+{
+    // Asked for every control's font: the system's families are listed once a family.
+    static std::map<std::string, QString, std::less<>> installed;
+    if (const auto known = installed.find(family); known != installed.end())
+        return known->second;
+    const QString named = QString::fromLatin1(family);
+    QString drawn = named;
+    if (!QFontDatabase::hasFamily(named)) {
+        const QStringList substitutes = QFont::substitutes(named);
+        const auto present = std::find_if(substitutes.begin(), substitutes.end(), QFontDatabase::hasFamily);
+        if (present != substitutes.end())
+            drawn = *present;
+    }
+    installed.emplace(family, drawn);
+    return drawn;
+}
+
 void SetFont(QWidget* widget, const char* family, int pixelHeight, TFontStyle style)
 {
-    QFont font(family);
+    QFont font(InstalledFamily(family));
     font.setPixelSize(pixelHeight);
     font.setBold(style.Bold);
     font.setItalic(style.Italic);

@@ -3,6 +3,7 @@
 #include "platform/components/Panel.h"
 #include "support/PlatformRecorder.h"
 
+#include <QFont>
 #include <QImage>
 #include <QTest>
 
@@ -192,4 +193,15 @@ TEST(ImageSurface, ShowsItsColourAndThenWhatIsDrawn)
     image.Canvas().FillRect(TRect{0, 0, 3, 4});
     EXPECT_EQ(shown(2, 1), ToQColor(clLime));
     EXPECT_EQ(shown(3, 1), ToQColor(clNavy));
+}
+
+// A font is named by the family the system draws for it: the family itself when installed, else
+// its first installed substitute, else the name as given, for Qt to find a fallback.
+TEST(FontFamily, IsTheOneDrawn)
+{
+    QFont::insertSubstitutions("Quillmere Absent Serif", {"Quillmere Absent Sans", "DejaVu Sans", "Liberation Sans"});
+    // Qt keeps substitutes in lower case, and matches families so.
+    EXPECT_EQ(InstalledFamily("Quillmere Absent Serif").toLower(), "dejavu sans");
+    EXPECT_EQ(InstalledFamily("Liberation Sans"), "Liberation Sans");
+    EXPECT_EQ(InstalledFamily("Quillmere Absent Mono"), "Quillmere Absent Mono");
 }
