@@ -11,7 +11,6 @@
 #include "wordlib/GlyphCode.h"
 #include "wordlib/LearnerFile.h"
 #include "wordlib/StressMarks.h"
-#include "wordlib/Utf8.h"
 #include "wordlib/WordListFile.h"
 #include "wordlib/WordListFormat.h"
 #include "wordlib/WordPackField.h"
@@ -155,28 +154,13 @@ WordPack ReadLearnersWords(std::string_view bytes)
     return pack;
 }
 
-// Words of more than one syllable that show the learner no stress: without a stress mark, and
-// without ё, which is always stressed.
+// Entries whose word shows the learner no stress where it needs one, as the word tool's `import`
+// and `say` count them.
 std::size_t UnmarkedWords(const std::vector<PackEntry>& entries)
 {
-    constexpr std::u32string_view Vowels = U"аеиоуыэюяАЕИОУЫЭЮЯ";
-    std::size_t unmarked = 0;
-    for (const PackEntry& entry : entries) {
-        const std::string word = DecodeGlyphs(entry.Glyphs.Word);
-        if (word.find("\u0301") != std::string::npos || word.find("ё") != std::string::npos
-            || word.find("Ё") != std::string::npos)
-            continue;
-        std::size_t vowels = 0;
-        for (std::size_t pos = 0; pos < word.size();) {
-            const auto decoded = DecodeUtf8(word, pos);
-            if (!decoded)
-                break;
-            vowels += Vowels.find(decoded->CodePoint) != std::u32string_view::npos ? 1 : 0;
-            pos += decoded->Length;
-        }
-        unmarked += vowels > 1 ? 1 : 0;
-    }
-    return unmarked;
+    return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(), [](const PackEntry& entry) {
+        return !StressMarkingOf(DecodeGlyphs(entry.Glyphs.Word)).Unmarked.empty();
+    }));
 }
 
 } // namespace
