@@ -41,10 +41,21 @@ start_window_manager() {
   echo "the window manager did not start"
   exit 1
 }
+# Waits up to ten seconds for the condition to hold.
+wait_until() {
+  for _ in $(seq 1 100); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
 # The active window's id, in decimal; empty when none is active.
 active_window() { xdotool getactivewindow 2>/dev/null || true; }
 # The shown window whose title matches the pattern; empty when none is shown.
 shown_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true; }
+# Whether a window whose title matches the pattern is shown, or none is.
+shown() { [ -n "$(shown_window "$1")" ]; }
+gone() { ! shown "$1"; }
 # Whether the window whose title matches the pattern has the keyboard. A window is on the screen a
 # moment before the game has seen it mapped and given it the input focus; a key sent in between
 # goes to the window that had the focus.

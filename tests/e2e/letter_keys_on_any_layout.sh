@@ -13,17 +13,8 @@ pid=$!
 wait_for_main_window "$pid"
 main=$(main_window_id)
 
-# Waits up to ten seconds for the condition to hold.
-wait_until() {
-  for _ in $(seq 1 100); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 scores_title='^Quillmere - Scores$'
 progress_title='^Quillmere - Progress$'
-gone() { [ -z "$(shown_window "$1")" ]; }
 # The title of the window that has the keyboard.
 focused() { xdotool getwindowfocus getwindowname 2>/dev/null || true; }
 # What became of the window with the title after its key, when it did not get the keyboard.

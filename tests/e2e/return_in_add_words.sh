@@ -12,16 +12,6 @@ source "$(dirname "$0")/common.sh"
 trap 'kill "${game:-}" "${window_manager:-}" 2>/dev/null || true; rm -rf "$work" "${window_manager_home:-}"' EXIT
 start_window_manager
 
-# Waits up to ten seconds for the condition to hold.
-wait_until() {
-  for _ in $(seq 1 100); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
-gone() { ! shown "$1"; }
 lists() { cat "Quillmere w50.txt" "Quillmere new.txt" | cksum; }
 
 "$program" &
