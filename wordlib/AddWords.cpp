@@ -115,6 +115,11 @@ std::string PartlyAddedText(const AddedWords& added, std::size_t replaced, std::
 {
     if (replaced == files)
         return "The words were added all the same, but a power cut before the disk has them may still undo that.";
+    if (replaced == 2) {
+        const std::size_t brought = added.BroughtForward;
+        return "The words were added all the same, but the " + EntriesText(brought) + " brought forward "
+               + OneOrMany(brought, "stands", "stand") + " in the new words as well.";
+    }
     std::string text = "\"" + supplyName + "\" was written all the same: it holds ";
     if (added.ToSupplyFront > 0)
         text += "the " + EntriesText(added.ToSupplyFront) + " new at its front, and ";
@@ -309,7 +314,8 @@ AddedWords AddWords(const WordFileOffer& offer, AddPlacement placement)
     };
     // The supply goes first: it gains every entry that leaves the working list, so that whichever
     // step fails, such an entry stands in one list or in both, never in neither. Entries brought
-    // forward leave the supply only once the working list holds them.
+    // forward leave the supply only once the working list holds them: the supply is replaced a
+    // second time, last, so that its failure puts the others back too.
     std::vector<PackEntry> supplyFirst = placed.Supply;
     if (placed.Added.BroughtForward > 0) {
         for (const WaitingEntry& waiting : offer.Waiting)
@@ -322,6 +328,8 @@ AddedWords AddWords(const WordFileOffer& offer, AddPlacement placement)
         files.push_back(ListFile(DataFileIn(offer.Directory, WorkingList),
                                  LinesAboveCheckLine(notices(offer.Working), placed.Working)));
     }
+    if (placed.Added.BroughtForward > 0)
+        files.push_back(supplyFile(placed.Supply));
     TStringList demoList;
     demoList.LoadFromFile(DemoListResource);
     try {
@@ -335,16 +343,6 @@ AddedWords AddWords(const WordFileOffer& offer, AddPlacement placement)
         throw PlatformError(text);
     } catch (const PlatformError& error) {
         throw PlatformError(std::string(error.what()) + ". Nothing added.");
-    }
-    if (placed.Added.BroughtForward > 0) {
-        try {
-            SaveFilesTogether({supplyFile(placed.Supply)});
-        } catch (const PlatformError& error) {
-            const std::size_t brought = placed.Added.BroughtForward;
-            throw PlatformError(std::string(error.what()) + ". The words were added all the same, but the "
-                                + EntriesText(brought) + " brought forward " + OneOrMany(brought, "stands", "stand")
-                                + " at the end of the new words as well.");
-        }
     }
     return placed.Added;
 }

@@ -423,24 +423,10 @@ const TroubleFaultCase TroubleFaultCases[] = {
     { "PuttingBackFailsAfterTheLast", "EXDEV-rename-from:3", "at least one of them, some in both", false },
 };
 
-class TroubleFault : public TempDirTest, public testing::WithParamInterface<TroubleFaultCase> { };
-
-// trouble --now moves entries both ways between the lists: one from the new words into the working
-// list, and those it takes the place of out to the new words. Whatever fails, no entry is lost,
-// both lists pass the game's tests, and a failure that is put back leaves every file as it was.
-TEST_P(TroubleFault, LosesAndDoublesNoEntry)
+// A run of the tool that moved entries both ways between the lists: no entry is lost, both lists
+// pass the game's tests, and a failure that is put back leaves every file as it was.
+void ExpectNoEntryLost(const TroubleFaultCase& c, const GameFiles& game, const Files& before, const ToolRun& run)
 {
-    const TroubleFaultCase& c = GetParam();
-    const GameFiles game;
-    {
-        LearnerHistory history(HistoryFile);
-        history.Record(Game(NoonOfDay(0), PlayMode::Timed, 0,
-            { Showing("sw1", "sm1", 4, 0, true), Showing("w47", "m47", 4, 0, true), Showing("w3", "m3", 0, 1, false) }));
-    }
-    const Files before = FilesHere();
-
-    const ToolRun run = RunToolWithFault(c.Fault, { "trouble", "--now", "--dir", "." });
-
     EXPECT_EQ(run.Exit, QProcess::NormalExit);
     EXPECT_EQ(run.Status, 3) << run.Err;
     EXPECT_NE(run.Err.find(c.ErrPart), std::string::npos) << run.Err;
@@ -465,7 +451,58 @@ TEST_P(TroubleFault, LosesAndDoublesNoEntry)
     }
 }
 
+class TroubleFault : public TempDirTest, public testing::WithParamInterface<TroubleFaultCase> { };
+
+// trouble --now moves entries both ways between the lists: one from the new words into the working
+// list, and those it takes the place of out to the new words. Whatever fails, no entry is lost,
+// both lists pass the game's tests, and a failure that is put back leaves every file as it was.
+TEST_P(TroubleFault, LosesAndDoublesNoEntry)
+{
+    const TroubleFaultCase& c = GetParam();
+    const GameFiles game;
+    {
+        LearnerHistory history(HistoryFile);
+        history.Record(Game(NoonOfDay(0), PlayMode::Timed, 0,
+            { Showing("sw1", "sm1", 4, 0, true), Showing("w47", "m47", 4, 0, true), Showing("w3", "m3", 0, 1, false) }));
+    }
+    const Files before = FilesHere();
+
+    const ToolRun run = RunToolWithFault(c.Fault, { "trouble", "--now", "--dir", "." });
+
+    ExpectNoEntryLost(c, game, before, run);
+}
+
 INSTANTIATE_TEST_SUITE_P(InjectedFaults, TroubleFault, testing::ValuesIn(TroubleFaultCases),
+    [](const testing::TestParamInfo<TroubleFaultCase>& info) { return std::string(info.param.Name); });
+
+// The three renames of add --now bringing forward an entry that waits in the new words: the new
+// words holding every entry, the working list, the new words without the entry brought forward.
+const TroubleFaultCase BroughtForwardFaultCases[] = {
+    { "FirstRenameFails", "EXDEV-rename-at:1", "Nothing added.", true },
+    { "WorkingListRenameFails", "EXDEV-rename-at:2", "Nothing added.", true },
+    { "LastRenameFails", "EXDEV-rename-at:3", "Nothing added.", true },
+    { "PuttingBackFailsAfterTheWorkingList", "EXDEV-rename-from:2", "The working list is as it was", false },
+    { "PuttingBackFailsAfterTheLast", "EXDEV-rename-from:3", "brought forward stands in the new words as well",
+        false },
+};
+
+class BroughtForwardFault : public TempDirTest, public testing::WithParamInterface<TroubleFaultCase> { };
+
+// Whatever fails while add --now brings a waiting entry forward, no entry is lost, both lists pass
+// the game's tests, and a failure that is put back leaves every file as it was.
+TEST_P(BroughtForwardFault, LosesAndDoublesNoEntry)
+{
+    const TroubleFaultCase& c = GetParam();
+    const GameFiles game;
+    WriteFile(Pack, "w2000\tm2000\nsw1\tsm1\n");
+    const Files before = FilesHere();
+
+    const ToolRun run = RunToolWithFault(c.Fault, { "add", Pack, "--now", "--dir", "." });
+
+    ExpectNoEntryLost(c, game, before, run);
+}
+
+INSTANTIATE_TEST_SUITE_P(InjectedFaults, BroughtForwardFault, testing::ValuesIn(BroughtForwardFaultCases),
     [](const testing::TestParamInfo<TroubleFaultCase>& info) { return std::string(info.param.Name); });
 
 struct LockProbe {
