@@ -2,10 +2,32 @@
 
 #include "platform/components/PngReader.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QResource>
 
 #include <cmath>
 #include <utility>
+
+namespace {
+// The pictures drawn for other ratios lie in a resource file apart, beside the program in its
+// build and among the game's data once installed (the program in /usr/libexec/quillmere, the data
+// in /usr/share/games/quillmere); a window at 100% never opens it.
+void OpenZoomedPictures()
+{
+    static bool opened = false;
+    if (opened)
+        return;
+    opened = true;
+    const QDir program(QCoreApplication::applicationDirPath());
+    for (const QString& place : {QStringLiteral("."), QStringLiteral("../../share/games/quillmere")}) {
+        const QString file = program.filePath(place + QStringLiteral("/zoomed-pictures.rcc"));
+        if (QFile::exists(file) && QResource::registerResource(file))
+            return;
+    }
+}
+}
 
 TPictureSource::TPictureSource(QString path)
     : path_(std::move(path))
@@ -19,6 +41,7 @@ const QImage& TPictureSource::At(qreal ratio) const
         return made->second;
     if (ratio == 1.0)
         return pictures_[1.0] = PngReader(path_).read().convertToFormat(QImage::Format_RGB32);
+    OpenZoomedPictures();
     const QImage& plain = At(1.0);
     const QSize size = DeviceRect(plain.rect(), ratio).size();
     QString larger = path_;
