@@ -9,23 +9,42 @@
 #include <QKeyEvent>
 #include <QPointer>
 
+#include <algorithm>
 #include <map>
 
 namespace {
-// The keys that key handlers took, each with the window that took it. A key's release goes to that
-// window even when another one has become active meanwhile (the Scores window that a time-out
-// opens while the key is held), as a mouse button's release goes to the control it was pressed on.
-std::map<TKey, QPointer<TForm>>& KeysTaken()
+// A key that a handler took: the window that took it, and the physical key it came from.
+struct TakenKey {
+    QPointer<TForm> Owner;
+    quint32 ScanCode;
+};
+using TakenKeys = std::map<TKey, TakenKey>;
+
+// The keys that key handlers took. A key's release goes to the window that took it even when
+// another one has become active meanwhile (the Scores window that a time-out opens while the key is
+// held), as a mouse button's release goes to the control it was pressed on.
+TakenKeys& KeysTaken()
 {
-    static std::map<TKey, QPointer<TForm>> taken;
+    static TakenKeys taken;
     return taken;
+}
+
+// The taken key an event of a physical key belongs to. A key typed with Shift comes up as another
+// character when Shift came up first ("+" as "="), but from the same physical key.
+TakenKeys::iterator FindTakenKey(TKey key, quint32 scanCode)
+{
+    const auto taken = KeysTaken().find(key);
+    if (taken != KeysTaken().end() || scanCode == 0)
+        return taken;
+    return std::find_if(KeysTaken().begin(), KeysTaken().end(),
+        [scanCode](const TakenKeys::value_type& k) { return k.second.ScanCode == scanCode; });
 }
 
 // The key's release will not come, or not to its window: the window is told, so that nothing
 // stays drawn pressed, and a later release of the key is not taken for this press.
-void LetGo(std::map<TKey, QPointer<TForm>>::iterator key)
+void LetGo(TakenKeys::iterator key)
 {
-    const QPointer<TForm> owner = key->second;
+    const QPointer<TForm> owner = key->second.Owner;
     const TKey lost = key->first;
     KeysTaken().erase(key);
     if (TForm* form = owner)
@@ -41,9 +60,9 @@ void LoseTakenKeys()
 }
 
 // The key came up: the window that took it runs its release.
-void ReleaseTakenKey(std::map<TKey, QPointer<TForm>>::iterator key, TShiftState shift)
+void ReleaseTakenKey(TakenKeys::iterator key, TShiftState shift)
 {
-    const QPointer<TForm> owner = key->second;
+    const QPointer<TForm> owner = key->second.Owner;
     TKey released = key->first;
     KeysTaken().erase(key);
     if (owner)
@@ -57,9 +76,8 @@ void ReleaseTakenKey(std::map<TKey, QPointer<TForm>>::iterator key, TShiftState 
 // no handler holds.
 bool DeliverTakenKey(QKeyEvent* event)
 {
-    const TKey key = ToKey(event->key(), event->nativeScanCode());
-    const auto taken = KeysTaken().find(key);
-    if (key == keyNone || taken == KeysTaken().end())
+    const auto taken = FindTakenKey(ToKey(event->key(), event->nativeScanCode()), event->nativeScanCode());
+    if (taken == KeysTaken().end())
         return false;
     if (event->type() == QEvent::KeyPress || event->isAutoRepeat())
         return true;
@@ -118,7 +136,7 @@ bool TForm::DeliverKey(QKeyEvent* event)
     });
     if (handled != keyNone)
         return false;
-    KeysTaken()[key] = this;
+    KeysTaken()[key] = {this, event->nativeScanCode()};
     // A handler that opened a window of its own (the file chooser of Ctrl+O) may return after the
     // key came up there, in a window that has none of this; its release is the X server's to tell.
     if (KeyIsDown(event->nativeScanCode()) == false)
