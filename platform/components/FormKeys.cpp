@@ -4,6 +4,7 @@
 #include "platform/components/Button.h"
 #include "platform/components/Form.h"
 #include "platform/components/KeyRepeat.h"
+#include "platform/components/Zoom.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -13,31 +14,29 @@
 #include <map>
 
 namespace {
-// A key that a handler took: the window that took it, and the physical key it came from.
+// The keys that key handlers took, each with the window that took it. A key's release goes to that
+// window even when another one has become active meanwhile (the Scores window that a time-out
+// opens while the key is held), as a mouse button's release goes to the control it was pressed on.
+// The key's place is kept too: a key of Shift's second character (+ on the key of =, as Ctrl++
+// is typed) comes up as its first one when Shift was let go before it.
 struct TakenKey {
     QPointer<TForm> Owner;
-    quint32 ScanCode;
+    quint32 Place;
 };
 using TakenKeys = std::map<TKey, TakenKey>;
-
-// The keys that key handlers took. A key's release goes to the window that took it even when
-// another one has become active meanwhile (the Scores window that a time-out opens while the key is
-// held), as a mouse button's release goes to the control it was pressed on.
 TakenKeys& KeysTaken()
 {
     static TakenKeys taken;
     return taken;
 }
 
-// The taken key an event of a physical key belongs to. A key typed with Shift comes up as another
-// character when Shift came up first ("+" as "="), but from the same physical key.
-TakenKeys::iterator FindTakenKey(TKey key, quint32 scanCode)
+TakenKeys::iterator FindTakenKey(TKey key, quint32 place)
 {
     const auto taken = KeysTaken().find(key);
-    if (taken != KeysTaken().end() || scanCode == 0)
+    if (taken != KeysTaken().end() || place == 0)
         return taken;
     return std::find_if(KeysTaken().begin(), KeysTaken().end(),
-        [scanCode](const TakenKeys::value_type& k) { return k.second.ScanCode == scanCode; });
+        [place](const TakenKeys::value_type& k) { return k.second.Place == place; });
 }
 
 // The key's release will not come, or not to its window: the window is told, so that nothing
@@ -76,8 +75,9 @@ void ReleaseTakenKey(TakenKeys::iterator key, TShiftState shift)
 // no handler holds.
 bool DeliverTakenKey(QKeyEvent* event)
 {
-    const auto taken = FindTakenKey(ToKey(event->key(), event->nativeScanCode()), event->nativeScanCode());
-    if (taken == KeysTaken().end())
+    const TKey key = ToKey(event->key(), event->nativeScanCode());
+    const auto taken = FindTakenKey(key, event->nativeScanCode());
+    if (key == keyNone || taken == KeysTaken().end())
         return false;
     if (event->type() == QEvent::KeyPress || event->isAutoRepeat())
         return true;
@@ -130,7 +130,10 @@ bool TForm::DeliverKey(QKeyEvent* event)
     const TKey key = handled;
     const TShiftState shift = ToShiftState(event->modifiers());
     Application->Guard([&] {
-        FormKeyDown(handled, shift);
+        if (ZoomByKey(handled, shift))
+            handled = keyNone;
+        else
+            FormKeyDown(handled, shift);
         if (handled != keyNone && PressDialogButton(handled, shift))
             handled = keyNone;
     });
