@@ -860,6 +860,8 @@ TEST_F(Accessibility, TabGoesRoundEveryWindowsControls)
             {GameOver->Button1, GameOver->ReviewButton, GameOver->Progress}},
         {Alpha, [this] { game->AlphaBMouseUp(game->AlphaB, TMouseButton::mbLeft, 0, 5, 5); },
             {Alpha->Image1, Alpha->Button1}},
+        {WordFileDialog, [this] { OfferAWordFile(); },
+            {WordFileDialog->PlayNow, WordFileDialog->Cancel, WordFileDialog->Details, WordFileDialog->AddToNewWords}},
     };
     for (const auto& w : windows) {
         SCOPED_TRACE(w.Window->windowTitle().toStdString());
