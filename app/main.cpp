@@ -7,6 +7,7 @@
 #include "platform/components/DesktopIdentity.h"
 #include "platform/components/FontConfiguration.h"
 #include "platform/components/TerminationClose.h"
+#include "platform/components/Zoom.h"
 #include "platform/system/WorkAside.h"
 
 #include <QApplication>
@@ -41,6 +42,7 @@ int main(int argc, char* argv[])
     if (!folderLock)
         return 0;
     const auto laterStarts = ListenForLaterStarts();
+    ApplySavedZoom();
     try {
         CreateGameForms();
         Application->Run();
