@@ -13,6 +13,7 @@
 #include <string>
 
 class QImage;
+class TCanvas;
 class TImage;
 class TPictureButton;
 class TLabel;
@@ -115,7 +116,7 @@ public:
     void MarkPicks(bool paired);
     // A word (glyph code) on a revealed button's face, drawn as the board draws it; the picture
     // lasts until the next word is composed.
-    const QImage& ComposeWord(const std::string& word);
+    const TCanvas& ComposeWord(const std::string& word);
     // Says the Russian word of a left-column slot; the meanings on the right are not said.
     void SpeakSlot(int slot);
     // The V key: turns speech on or off, and tells a screen reader which it now is.

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <memory>
 #include <utility>
 
 namespace {
@@ -37,6 +38,7 @@ void TImage::LoadPicture(const std::string& path)
     picture_ = QImage();
     pendingSurface_ = QSize();
     pendingPicture_ = name;
+    canvas_.Begin(std::make_shared<const TPictureSource>(name), size);
     resize(size);
     update();
 }
@@ -85,6 +87,7 @@ void TImage::CreateSurface(int width, int height, TColor color)
     picture_ = QImage();
     pendingSurface_ = QSize(width, height);
     surfaceColor_ = ToQColor(color);
+    canvas_.Begin(surfaceColor_, pendingSurface_);
     update();
 }
 
@@ -160,6 +163,10 @@ void TImage::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (!pendingSurface_.isEmpty()) {
         painter.fillRect(rect(), surfaceColor_);
+    } else if (const qreal ratio = devicePixelRatioF(); ratio != 1.0) {
+        MakePicture();
+        const QImage& device = canvas_.PictureAt(ratio);
+        painter.drawImage(QRectF(rect()), device, QRectF(device.rect()));
     } else {
         MakePicture();
         painter.drawImage(rect(), picture_);
