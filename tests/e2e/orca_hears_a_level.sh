@@ -28,6 +28,10 @@ source "$(dirname "$0")/common.sh"
 cd "$work"
 # Orca keeps its settings under the home folder; they are this test's own.
 export HOME=$work XDG_DATA_HOME=$work/.data XDG_CACHE_HOME=$work/.cache
+# The game's own voice plays into a file, which grows by each word it says.
+voice=$work/voice.raw
+printf 'pcm.!default { type file slave.pcm "null" file "%s" format "raw" }\n' "$voice" >"$work/.asoundrc"
+voiced() { stat -c %s "$voice" 2>/dev/null || echo 0; }
 
 # Orca runs once for a user on the whole machine: a second one quits at once. Tests of other
 # checkouts wait their turn here, and for any other Orca to end.
@@ -161,8 +165,46 @@ hear "$from" '^Game Over\. Final score [0-9]+, level 2\.' >/dev/null
 level_one=$(spoken | awk '/^Level cleared\./ { exit } NR > 1 { print previous } { previous = $0 }')
 for row in 1 2 3 4 5 6 7 8; do
   word=${word_of_row[$row]}
-  times=$(grep -c -F "$word, left " <<<"$level_one" || true)
+  times=$(grep -c -E "^$(literal "$word"), left " <<<"$level_one" || true)
   [ "$times" -eq $((1 + reveals[$word])) ] \
     || { echo "\"$word\" was said $times times in the study phase and ${reveals[$word]} reveals"; exit 1; }
 done
-echo "Orca said every event of a level played by keys"
+
+# With speech on the game's own voice says each Russian word, stressed as marked, and Orca says only
+# where it stands, once the word has been said: its words wait for the game's voice to end.
+xdotool key Return
+for _ in $(seq 1 100); do
+  xdotool search --onlyvisible --name '^Quillmere - Scores$' >/dev/null 2>&1 || break
+  sleep 0.1
+done
+xdotool windowactivate --sync "$(main_window_id)"
+sleep 1
+from=$(count)
+xdotool key v
+hear "$from" 'Speech on\.$' >/dev/null
+voice_on=$from
+own_voice_first() { # key expected-line: the key makes the game say a word before Orca says the line
+  local from before
+  from=$(count)
+  before=$(voiced)
+  xdotool key "$1"
+  hear "$from" "$2" >/dev/null
+  [ "$(voiced)" -gt "$before" ] || { echo "Orca said \"$2\" before the game's voice said the word"; exit 1; }
+}
+own_voice_first n '^left 1 push button\.$'
+own_voice_first Down '^left 2 push button\.$'
+from=$(count)
+before=$(voiced)
+xdotool key Right
+hear "$from" ', right 2 push button\.$' '^hidden, ' >/dev/null
+[ "$(voiced)" -eq "$before" ] || { echo "the game's voice said a meaning"; exit 1; }
+from=$(count)
+xdotool key h
+hear "$from" '^hidden, right 2 push button\.$' >/dev/null
+from=$(count)
+xdotool key Left
+hear "$from" '^hidden, left 2 push button\.$' >/dev/null
+own_voice_first space '^left 2 push button\.$'
+russian=$(spoken "$voice_on" | LC_ALL=C.UTF-8 grep -E '[а-яёА-ЯЁ]' || true)
+[ -z "$russian" ] || { echo "with speech on Orca said Russian words itself: $russian"; exit 1; }
+echo "Orca said every event of a level played by keys, and with speech on left the words to the game's voice"
