@@ -6,6 +6,7 @@
 #include "platform/components/Application.h"
 #include "platform/components/DesktopIdentity.h"
 #include "platform/components/TerminationClose.h"
+#include "platform/components/Zoom.h"
 
 #include <QApplication>
 
@@ -36,6 +37,7 @@ int main(int argc, char* argv[])
     if (!folderLock)
         return 0;
     const auto laterStarts = ListenForLaterStarts();
+    ApplySavedZoom();
     try {
         CreateGameForms();
         Application->Run();

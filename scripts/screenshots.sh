@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the opening of a game under a virtual X display and photographs the windows:
 # the main window in the play phase with a word revealed, then the Scores, Help, alphabet and
-# Progress windows (this one over a scripted fortnight of games), as PNGs in docs/screenshots/. Builds the program first when needed.
+# Progress windows (this one over a scripted fortnight of games), and last the main window zoomed
+# to 200% in the study phase, as PNGs in docs/screenshots/. Builds the program first when needed.
 #   scripts/screenshots.sh [build-dir]     (default: build-screenshots in the source tree)
 set -euo pipefail
 
@@ -15,7 +16,7 @@ if [ -z "${QUILLMERE_SCREENSHOT_DISPLAY:-}" ]; then
   done
   cmake -S "$root" -B "$build" >/dev/null
   cmake --build "$build" --target quillmere scripted_week -j"$(nproc)" >/dev/null
-  exec xvfb-run -a -s "-screen 0 1024x768x24" env QUILLMERE_SCREENSHOT_DISPLAY=1 "$0" "$build"
+  exec xvfb-run -a -s "-screen 0 1600x1200x24" env QUILLMERE_SCREENSHOT_DISPLAY=1 "$0" "$build"
 fi
 
 work=$(mktemp -d)
@@ -31,7 +32,8 @@ printf 'Score = %-17s(level %d)\r\n' 3120 2 4210 3 2890 2 >"$work/Quillmere log.
 # Two weeks of games up to today, for the Progress window's charts and trouble words.
 "$build/tests/history/scripted_week" "$work/Quillmere history.sqlite"
 
-(cd "$work" && exec "$build/quillmere") &
+# The settings are the run's own: the zoom it sets stays out of the player's.
+(cd "$work" && XDG_CONFIG_HOME="$work/.config" exec "$build/quillmere") &
 game_pid=$!
 
 # Prints the id of the window whose title is exactly $1, waiting up to ten seconds for it.
@@ -93,3 +95,11 @@ xdotool key --window "$main" g  # the Progress window
 progress=$(window "Quillmere - Progress")
 sleep 0.3
 shoot "$progress" progress
+xdotool key Escape
+sleep 0.3
+
+xdotool key --window "$main" ctrl+plus ctrl+plus ctrl+plus
+sleep 0.5
+xdotool key --window "$main" n  # a new game's study phase: every word face up
+sleep 0.5
+shoot "$main" main-window-200

@@ -32,7 +32,10 @@ TProgressWindow::TProgressWindow()
     SetBounds(160, 80, 640, 560);
     SetColor(clBtnFace);
     SetFont(this, "MS Sans Serif", 11);
+}
 
+void TProgressWindow::MakeControls()
+{
     ScoresHeading = MakeLabel(this, "ScoresHeading", 12, 8, 616, 18, "Timed scores, the last four weeks");
     SetFont(ScoresHeading, "MS Sans Serif", 13, {.Bold = true});
     ScoresChart = Place(new TProgressChart(this), "ScoresChart", 12, 28, 616, 150);

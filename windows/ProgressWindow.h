@@ -12,22 +12,23 @@ class TProgressChart;
 
 // The Progress window: the last weeks' scores and words as charts, and the trouble words, each
 // said on a click, which "Practise trouble words" brings into the next levels between games. It
-// only reads the history, and holds the game paused while it is open.
+// only reads the history, and holds the game paused while it is open. Its controls are made when
+// it is first shown: the style sheet of the trouble words' buttons brings Qt's style sheet code.
 class TProgressWindow : public TForm {
     Q_OBJECT
 public:
     TProgressWindow();
 
-    TLabel* ScoresHeading;
-    TProgressChart* ScoresChart;
-    TLabel* ScoresSummary;
-    TLabel* WordsHeading;
-    TProgressChart* WordsChart;
-    TLabel* WordsSummary;
-    TLabel* TroubleHeading;
+    TLabel* ScoresHeading = nullptr;
+    TProgressChart* ScoresChart = nullptr;
+    TLabel* ScoresSummary = nullptr;
+    TLabel* WordsHeading = nullptr;
+    TProgressChart* WordsChart = nullptr;
+    TLabel* WordsSummary = nullptr;
+    TLabel* TroubleHeading = nullptr;
     std::array<TButton*, 10> TroubleButtons {};
-    TButton* Practise;
-    TButton* Ok;
+    TButton* Practise = nullptr;
+    TButton* Ok = nullptr;
 
     // The moment the window takes as now: today is the charts' last day.
     HistoryClock Clock = SystemSeconds;
@@ -40,6 +41,7 @@ public:
     void OkClick(TObject* Sender);
 
 private:
+    void MakeControls() override;
     void ShowHistory();
 
     std::vector<TroubleWord> trouble_;

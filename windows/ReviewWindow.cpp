@@ -19,7 +19,10 @@ TReviewWindow::TReviewWindow()
     SetBounds(120, 60, 660, 440);
     SetColor(clNavy);
     SetFont(this, "MS Sans Serif", 11);
+}
 
+void TReviewWindow::MakeControls()
+{
     Summary = MakeLabel(this, "Summary", 10, 8, 640, 24, "");
     SetFont(Summary, "Arial", 16, {.Bold = true});
     SetTextColor(Summary, clWhite);

@@ -11,16 +11,17 @@ class TLabel;
 class TListBox;
 
 // The review of the last game that ended: the pairs to look at again, each word drawn as the
-// board draws it, with its meaning and what went wrong. Choosing a row says its word.
+// board draws it, with its meaning and what went wrong. Choosing a row says its word. Its
+// controls are made when it is first shown: the list view's code is the review's alone.
 class TReviewWindow : public TForm {
     Q_OBJECT
 public:
     TReviewWindow();
 
-    TLabel* Summary;
-    TListBox* Rows;
-    TButton* Practise;
-    TButton* Ok;
+    TLabel* Summary = nullptr;
+    TListBox* Rows = nullptr;
+    TButton* Practise = nullptr;
+    TButton* Ok = nullptr;
 
     void FormShow() override;
     void FormHide() override;
@@ -31,6 +32,8 @@ public:
     void OkClick(TObject* Sender);
 
 private:
+    void MakeControls() override;
+
     // The words of the rows in glyph code, row by row.
     std::vector<std::string> words_;
     std::vector<TroubleWord> trouble_;

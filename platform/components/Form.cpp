@@ -66,6 +66,15 @@ void TForm::SetColor(TColor color)
     SetBackground(this, color);
 }
 
+void TForm::setVisible(bool visible)
+{
+    if (visible && !controlsMade_) {
+        controlsMade_ = true;
+        MakeControls();
+    }
+    QWidget::setVisible(visible);
+}
+
 void TForm::Show()
 {
     const bool wasVisible = isVisible();

@@ -44,6 +44,10 @@ public:
     void AcceptFileDrops(std::function<void(const std::string& fileName)> handler);
     const std::function<void(const std::string&)>& FileDropHandler() const { return fileDropHandler_; }
 
+    // Shows or hides the window; before the window is first shown, however it is shown, the
+    // controls it leaves until then are made.
+    void setVisible(bool visible) override;
+
     virtual void FormShow() { }
     virtual void FormHide() { }
     virtual void FormDeactivate() { }
@@ -65,6 +69,10 @@ public:
     bool DeliverKey(QKeyEvent* event);
 
 protected:
+    // Makes the controls of a window that a player may never open and whose code would otherwise
+    // stay resident from the start: list views, style sheets. The constructor makes the rest.
+    virtual void MakeControls() { }
+
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -73,5 +81,6 @@ private:
     bool PressDialogButton(TKey key, TShiftState shift);
 
     Kind kind_;
+    bool controlsMade_ = false;
     std::function<void(const std::string&)> fileDropHandler_;
 };

@@ -4,28 +4,46 @@
 #include "platform/components/Button.h"
 #include "platform/components/Form.h"
 #include "platform/components/KeyRepeat.h"
+#include "platform/components/Zoom.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
 
+#include <algorithm>
 #include <map>
 
 namespace {
 // The keys that key handlers took, each with the window that took it. A key's release goes to that
 // window even when another one has become active meanwhile (the Scores window that a time-out
 // opens while the key is held), as a mouse button's release goes to the control it was pressed on.
-std::map<TKey, QPointer<TForm>>& KeysTaken()
+// The key's place is kept too: a key of Shift's second character (+ on the key of =, as Ctrl++
+// is typed) comes up as its first one when Shift was let go before it.
+struct TakenKey {
+    QPointer<TForm> Owner;
+    quint32 Place;
+};
+using TakenKeys = std::map<TKey, TakenKey>;
+TakenKeys& KeysTaken()
 {
-    static std::map<TKey, QPointer<TForm>> taken;
+    static TakenKeys taken;
     return taken;
+}
+
+TakenKeys::iterator FindTakenKey(TKey key, quint32 place)
+{
+    const auto taken = KeysTaken().find(key);
+    if (taken != KeysTaken().end() || place == 0)
+        return taken;
+    return std::find_if(KeysTaken().begin(), KeysTaken().end(),
+        [place](const TakenKeys::value_type& k) { return k.second.Place == place; });
 }
 
 // The key's release will not come, or not to its window: the window is told, so that nothing
 // stays drawn pressed, and a later release of the key is not taken for this press.
-void LetGo(std::map<TKey, QPointer<TForm>>::iterator key)
+void LetGo(TakenKeys::iterator key)
 {
-    const QPointer<TForm> owner = key->second;
+    const QPointer<TForm> owner = key->second.Owner;
     const TKey lost = key->first;
     KeysTaken().erase(key);
     if (TForm* form = owner)
@@ -41,9 +59,9 @@ void LoseTakenKeys()
 }
 
 // The key came up: the window that took it runs its release.
-void ReleaseTakenKey(std::map<TKey, QPointer<TForm>>::iterator key, TShiftState shift)
+void ReleaseTakenKey(TakenKeys::iterator key, TShiftState shift)
 {
-    const QPointer<TForm> owner = key->second;
+    const QPointer<TForm> owner = key->second.Owner;
     TKey released = key->first;
     KeysTaken().erase(key);
     if (owner)
@@ -58,7 +76,7 @@ void ReleaseTakenKey(std::map<TKey, QPointer<TForm>>::iterator key, TShiftState 
 bool DeliverTakenKey(QKeyEvent* event)
 {
     const TKey key = ToKey(event->key(), event->nativeScanCode());
-    const auto taken = KeysTaken().find(key);
+    const auto taken = FindTakenKey(key, event->nativeScanCode());
     if (key == keyNone || taken == KeysTaken().end())
         return false;
     if (event->type() == QEvent::KeyPress || event->isAutoRepeat())
@@ -112,13 +130,16 @@ bool TForm::DeliverKey(QKeyEvent* event)
     const TKey key = handled;
     const TShiftState shift = ToShiftState(event->modifiers());
     Application->Guard([&] {
-        FormKeyDown(handled, shift);
+        if (ZoomByKey(handled, shift))
+            handled = keyNone;
+        else
+            FormKeyDown(handled, shift);
         if (handled != keyNone && PressDialogButton(handled, shift))
             handled = keyNone;
     });
     if (handled != keyNone)
         return false;
-    KeysTaken()[key] = this;
+    KeysTaken()[key] = {this, event->nativeScanCode()};
     // A handler that opened a window of its own (the file chooser of Ctrl+O) may return after the
     // key came up there, in a window that has none of this; its release is the X server's to tell.
     if (KeyIsDown(event->nativeScanCode()) == false)

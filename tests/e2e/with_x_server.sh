@@ -6,10 +6,11 @@
 # server as it is when its last client goes: a helper that connects and leaves just before the
 # game starts (the accessibility bus's launcher does) would otherwise set off a server reset while
 # the game connects.
+# XVFB_SCREEN sets the screen's size and depth, 1024x768x24 unless told.
 #   with_x_server.sh COMMAND [ARGUMENT...]
 set -euo pipefail
 displays=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$displays" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp -noreset 3>"$displays" 2>/dev/null &
 server=$!
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -f "$displays"' EXIT
 # The server writes its display number once it accepts connections.

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -121,6 +123,52 @@ TEST_F(FormEvents, ShowAndHideRunTheirHandlersOncePerChange)
     form.Hide();
     form.Hide();
     EXPECT_EQ(events, (std::vector<std::string>{"show:visible", "hide"}));
+}
+
+// A dialog that leaves a control until it is first shown, recording when it was made.
+class LateControlForm : public TForm {
+public:
+    explicit LateControlForm(std::vector<std::string>& events)
+        : TForm(Kind::Dialog)
+        , events_(events)
+    {
+    }
+    QWidget* Control = nullptr;
+
+protected:
+    void MakeControls() override
+    {
+        events_.push_back(std::string("make:") + (isVisible() ? "visible" : "hidden"));
+        Control = new QWidget(this);
+    }
+    void FormShow() override { events_.push_back("show"); }
+
+private:
+    std::vector<std::string>& events_;
+};
+
+// The control is made once, while the window is still hidden, however the window is first shown:
+// it shows with the window, and the show handler finds it.
+TEST_F(FormEvents, ControlsLeftUntilShownAreThereWhenItShows)
+{
+    const std::vector<std::pair<const char*, void (*)(TForm&)>> ways = {
+        {"Show", [](TForm& form) { form.Show(); }},
+        {"show", [](TForm& form) { form.show(); }},
+        {"BringToFront", [](TForm& form) { form.BringToFront(); }},
+    };
+    for (const auto& [name, show] : ways) {
+        SCOPED_TRACE(name);
+        events.clear();
+        LateControlForm form(events);
+        EXPECT_EQ(form.Control, nullptr);
+        show(form);
+        ASSERT_NE(form.Control, nullptr);
+        EXPECT_TRUE(form.Control->isVisible());
+        form.Hide();
+        form.Show();
+        EXPECT_EQ(events.front(), "make:hidden");
+        EXPECT_EQ(std::count(events.begin(), events.end(), "make:hidden"), 1);
+    }
 }
 
 // An error in the show handler is reported, and the window still opens.

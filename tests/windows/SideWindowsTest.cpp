@@ -8,6 +8,8 @@
 #include "platform/components/Panel.h"
 #include "platform/components/ScrollBox.h"
 #include "platform/system/RunTime.h"
+#include "windows/ProgressWindow.h"
+#include "windows/ReviewWindow.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
@@ -16,6 +18,8 @@
 #include "wordlib/MakerInfo.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -455,5 +459,28 @@ TEST_F(SideWindowTest, WindowsMatchTheirDesign)
         EXPECT_FALSE(window->Visible()) << "side windows are created hidden";
         EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "side windows have a fixed size";
     }
+}
+
+// Until a window is first opened, nothing in the game holds a list view or a style sheet, whose
+// code would otherwise stay resident from the start for windows a player may never open; opening
+// the Review and Progress windows makes theirs.
+TEST_F(SideWindowTest, NoListViewOrStyleSheetBeforeTheirWindowOpens)
+{
+    const auto holdsThem = [] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->findChildren<QAbstractItemView*>().isEmpty())
+                return window->windowTitle().toStdString() + " holds a list view";
+            for (const QWidget* control : window->findChildren<QWidget*>())
+                if (!control->styleSheet().isEmpty())
+                    return window->windowTitle().toStdString() + " holds a style sheet";
+        }
+        return std::string();
+    };
+    EXPECT_EQ(holdsThem(), "");
+    Review->Show();
+    EXPECT_NE(Review->findChild<QAbstractItemView*>(), nullptr);
+    Review->Hide();
+    ProgressWindow->Show();
+    EXPECT_NE(ProgressWindow->TroubleButtons[0]->styleSheet(), "");
 }
 }
