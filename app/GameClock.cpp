@@ -10,6 +10,7 @@ void TForm1::UpdateClock()
 {
     // Untimed play needs the clock only for the display time of a turn's second pick.
     Timer1->SetEnabled(Running && !Paused && (!Untimed || PickCount == 2));
+    NamePhase();
 }
 
 void TForm1::Timer1Timer(TObject*)

@@ -39,8 +39,8 @@ void TForm1::StartLevel()
     WordShowing = false;
     PairMatched = false;
     Paused = false;
-    UpdateClock();
     Hidden = false;
+    UpdateClock();
     // The bonus shows at once rather than at the next score change.
     Score = AddWrapping(Score, LevelBonus);
     ScoreView->SetCaption(IntToStr(Score));

@@ -112,9 +112,19 @@ void TForm1::ShowProgress()
 
 void TForm1::DescribeSpeech()
 {
+    if (openingSaid_)
+        return;
     SetDescription(std::string(SpeechOn() ? "Russian words are spoken when revealed. V turns speech off."
                                           : "Speech is off. V turns it on, to hear Russian words when revealed.")
                    + " " + DescribePlayMode(Untimed));
+}
+
+// A screen reader says a window's description each time the window becomes active again: after a
+// side window, the board's button is what the player needs to hear, not the opening words again.
+void TForm1::FormDeactivate()
+{
+    openingSaid_ = true;
+    SetDescription("");
 }
 
 void TForm1::QuitMouseDown(TObject*, TMouseButton, TShiftState, int, int)

@@ -118,7 +118,7 @@ TForm1::TForm1()
     Butts->setGeometry(0, 66, 632, 387);
     Butts->CreateSurface(632, 387, clNavy);
     Butts->OnMouseUp = bind(&TForm1::ButtsMouseUp);
-    Butts->setAccessibleName("Board");
+    Butts->ReadAs(TImage::Reading::ToolBar);
     but_up = MakePicture(this, ":/but_up.png");
     but_down = MakePicture(this, ":/but_down.png");
     FontPic = MakePicture(this, ":/FontPic.png");

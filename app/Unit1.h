@@ -138,6 +138,7 @@ public:
     // The G key, and the Scores window's Progress button: the Progress window, which holds the
     // game paused while it is open.
     void ShowProgress();
+    // The window's opening words for a screen reader: whether speech is on, and the play mode.
     void DescribeSpeech();
     // The T key: the next New Game is played untimed, or timed again.
     void ToggleUntimed();
@@ -188,8 +189,12 @@ public:
     void PlaceFocusRing(int slot);
     void MoveFocusRing(int columns, int rows);
     // Runs Timer1 only while a game runs unpaused: the ticks it would deliver otherwise are
-    // ignored anyway, and an idle game should not wake the machine a hundred times a second.
+    // ignored anyway, and an idle game should not wake the machine a hundred times a second. Run
+    // at every change of Running, Paused or Untimed, it also names the phase.
     void UpdateClock();
+    // Names the board by the phase of the game on it: studying, finding pairs, paused, untimed or
+    // between games.
+    void NamePhase();
 
     // Event handlers.
     void Timer1Timer(TObject* Sender);
@@ -218,9 +223,13 @@ public:
     void FormKeyDown(TKey& Key, TShiftState Shift) override;
     void FormKeyUp(TKey& Key, TShiftState Shift) override;
     void FormKeyLost(TKey Key) override;
+    void FormDeactivate() override;
     void FormClose() override;
 
 private:
+    // A screen reader has said the window's opening words, as the window first became active,
+    // before another window of the program took over.
+    bool openingSaid_ = false;
     TPanel* MakeToolbarButton(QWidget* parent, const char* caption, int left, int width, int height);
 };
 

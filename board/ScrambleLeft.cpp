@@ -42,6 +42,7 @@ void TForm1::ScrambleLeft()
                 Picks[pick] = row;
     }
     Hidden = true;
+    NamePhase();
     RecordPlayBegun();
     // The cleared slots and the picks have moved with their words.
     PaintBoard();

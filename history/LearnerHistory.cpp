@@ -1,5 +1,6 @@
 #include "history/LearnerHistory.h"
 
+#include "history/SqliteLibrary.h"
 #include "wordlib/GlyphCode.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 #include <deque>
 #include <filesystem>
 #include <map>
-#include <sqlite3.h>
 #include <unistd.h>
 #include <utility>
 
@@ -48,6 +48,9 @@ constexpr std::array<const char*, 2> SchemaSteps = {
 };
 constexpr int SchemaVersion = static_cast<int>(SchemaSteps.size());
 
+// Opened by the first history a program opens (LoadSqlite); every call into it comes after that.
+SqliteLibrary sqlite;
+
 // Long enough for a reader beside the game to outwait a game's write.
 constexpr int BusyMilliseconds = 5000;
 
@@ -77,7 +80,7 @@ std::string Quoted(const std::string& text)
 
 [[noreturn]] void Fail(sqlite3* db, int code, const std::string& fileName)
 {
-    const std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    const std::string reason = db ? sqlite.ErrorMessage(db) : sqlite.CodeMessage(code);
     throw SqliteFault("The history of your games in " + Quoted(fileName) + " cannot be used: " + reason + ".", code);
 }
 
@@ -87,28 +90,28 @@ public:
         : db_(db)
         , fileName_(fileName)
     {
-        const int code = sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr);
+        const int code = sqlite.Prepare(db, sql, -1, &statement_, nullptr);
         if (code != SQLITE_OK)
             Fail(db_, code, fileName_);
     }
-    ~Statement() { sqlite3_finalize(statement_); }
+    ~Statement() { sqlite.Finalize(statement_); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
     Statement& Bind(int index, std::int64_t value)
     {
-        Check(sqlite3_bind_int64(statement_, index, value));
+        Check(sqlite.BindInteger(statement_, index, value));
         return *this;
     }
     Statement& Bind(int index, const std::string& text)
     {
-        Check(sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
+        Check(sqlite.BindText(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
         return *this;
     }
     // True while there is a row to read.
     bool Step()
     {
-        const int code = sqlite3_step(statement_);
+        const int code = sqlite.Step(statement_);
         if (code == SQLITE_ROW)
             return true;
         if (code != SQLITE_DONE)
@@ -118,15 +121,15 @@ public:
     void Run()
     {
         while (Step()) { }
-        sqlite3_reset(statement_);
+        sqlite.Reset(statement_);
     }
-    std::int64_t Integer(int column) const { return sqlite3_column_int64(statement_, column); }
-    double Real(int column) const { return sqlite3_column_double(statement_, column); }
-    bool IsNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
+    std::int64_t Integer(int column) const { return sqlite.ColumnInteger(statement_, column); }
+    double Real(int column) const { return sqlite.ColumnReal(statement_, column); }
+    bool IsNull(int column) const { return sqlite.ColumnType(statement_, column) == SQLITE_NULL; }
     std::string Text(int column) const
     {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-        return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))) : "";
+        const auto* text = reinterpret_cast<const char*>(sqlite.ColumnText(statement_, column));
+        return text ? std::string(text, static_cast<std::size_t>(sqlite.ColumnBytes(statement_, column))) : "";
     }
 
 private:
@@ -143,7 +146,7 @@ private:
 
 void Execute(sqlite3* db, const char* sql, const std::string& fileName)
 {
-    const int code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    const int code = sqlite.Execute(db, sql, nullptr, nullptr, nullptr);
     if (code != SQLITE_OK)
         Fail(db, code, fileName);
 }
@@ -160,7 +163,7 @@ public:
     ~Transaction()
     {
         if (!committed_)
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite.Execute(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     }
     void Commit()
     {
@@ -191,6 +194,17 @@ bool MoveAside(const std::string& from, const std::string& to)
         return false;
     ::unlink(from.c_str());
     return true;
+}
+
+void LoadSqlite(const std::string& fileName)
+{
+    static bool loaded = false;
+    if (loaded)
+        return;
+    std::string fault;
+    if (!sqlite.Open(fault))
+        throw HistoryError("The history of your games in " + Quoted(fileName) + " cannot be used: " + fault + ".");
+    loaded = true;
 }
 
 } // namespace
@@ -240,12 +254,13 @@ void LearnerHistory::OpenOrStartAfresh()
 
 void LearnerHistory::Open()
 {
+    LoadSqlite(fileName_);
     const int flags = access_ == Access::Keep ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
-    const int code = sqlite3_open_v2(fileName_.c_str(), &db_, flags, nullptr);
+    const int code = sqlite.OpenFile(fileName_.c_str(), &db_, flags, nullptr);
     if (code != SQLITE_OK)
         Fail(db_, code, fileName_);
-    sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, BusyMilliseconds);
+    sqlite.ExtendedResultCodes(db_, 1);
+    sqlite.BusyTimeout(db_, BusyMilliseconds);
     {
         Statement check(db_, "PRAGMA quick_check", fileName_);
         if (check.Step() && check.Text(0) != "ok")
@@ -267,7 +282,8 @@ void LearnerHistory::Open()
 
 void LearnerHistory::Close()
 {
-    sqlite3_close(db_);
+    if (db_)
+        sqlite.Close(db_);
     db_ = nullptr;
 }
 
@@ -343,7 +359,7 @@ void LearnerHistory::WriteGame(const GameRecord& game)
         .Bind(5, game.Level)
         .Bind(6, game.Finished ? 1 : 0)
         .Run();
-    const std::int64_t gameId = sqlite3_last_insert_rowid(db_);
+    const std::int64_t gameId = sqlite.LastInsertRowid(db_);
     Statement addEntry(db_, "INSERT OR IGNORE INTO entries (word, meaning) VALUES (?, ?)", fileName_);
     Statement findEntry(db_, "SELECT id FROM entries WHERE word = ? AND meaning = ?", fileName_);
     Statement addShowing(db_,

@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-qpa-plugins libgl-dev libxcb-xkb-dev
   libcanberra-dev sound-theme-freedesktop
   libespeak-ng-dev libespeak-ng1 espeak-ng-data
-  libsqlite3-dev
+  libsqlite3-dev libsqlite3-0
   fonts-liberation2 fonts-dejavu-core fonts-paratype
 )
 test_packages=(

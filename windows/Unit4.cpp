@@ -42,7 +42,7 @@ TAlpha::TAlpha()
     Image1->setObjectName("Image1");
     Image1->LoadPicture(":/Alphabet.png");
     Image1->setAccessibleName("Alphabet chart");
-    Image1->ReadAsList();
+    Image1->ReadAs(TImage::Reading::List);
     Image1->move(4, 2);
     chartArea->resize(Image1->x() + Image1->width(), Image1->y() + Image1->height());
     ScrollBox1->setWidget(chartArea);

@@ -149,7 +149,7 @@ public:
     }
 };
 
-// A picture with buttons painted on it is a group of those buttons.
+// A picture with buttons painted on it is a group, a list or a tool bar of those buttons.
 class PictureAccessible : public QAccessibleWidget {
 public:
     explicit PictureAccessible(TImage* picture)
@@ -161,7 +161,15 @@ public:
     {
         if (Picture()->Buttons().empty())
             return QAccessible::Graphic;
-        return Picture()->ReadsAsList() ? QAccessible::List : QAccessible::Grouping;
+        switch (Picture()->ReadsAs()) {
+        case TImage::Reading::List:
+            return QAccessible::List;
+        case TImage::Reading::ToolBar:
+            return QAccessible::ToolBar;
+        case TImage::Reading::Group:
+            break;
+        }
+        return QAccessible::Grouping;
     }
 
     int childCount() const override { return static_cast<int>(Picture()->Buttons().size()); }

@@ -32,10 +32,13 @@ public:
     TMouseEvent OnMouseUp;
 
     // The buttons painted on the picture, in the order they were made. A screen reader sees the
-    // picture as a group of push buttons, or, once told so, as a list of items.
+    // picture as a group of push buttons; once told so, as a list of items, or as a tool bar of
+    // push buttons, whose name it says with the focused button when asked where the focus is.
+    enum class Reading { Group, List, ToolBar };
     std::vector<TPictureButton*> Buttons() const;
-    void ReadAsList() { readAsList_ = true; }
-    bool ReadsAsList() const { return readAsList_; }
+    void ReadAs(Reading reading) { reading_ = reading; }
+    Reading ReadsAs() const { return reading_; }
+    bool ReadsAsList() const { return reading_ == Reading::List; }
     // Draws a focus ring around one of them, over the picture and never into it; nullptr takes
     // the ring away. The keyboard focus stays where it is: a screen reader is told of the button
     // only while the picture has it, in the active window.
@@ -74,5 +77,5 @@ private:
     const TPictureButton* presented_ = nullptr;
     std::string presentedName_;
     bool presentingFocusAgain_ = false;
-    bool readAsList_ = false;
+    Reading reading_ = Reading::Group;
 };

@@ -5,6 +5,8 @@
 TMemo::TMemo(QWidget* parent)
     : QPlainTextEdit(parent)
 {
+    // Tab moves on to the next control, as in any dialog, also from a box the player can type in.
+    setTabChangesFocus(true);
 }
 
 void TMemo::LoadFromFile(const std::string& fileName)

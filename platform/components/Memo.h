@@ -7,6 +7,7 @@
 #include <string>
 
 // A multi-line text box. Text loaded from a file is single-byte text, shown one file line per line.
+// Tab moves the focus on; it types no tab.
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
 public:

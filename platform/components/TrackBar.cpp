@@ -10,7 +10,8 @@ TTrackBar::TTrackBar(QWidget* parent, int min, int max, int position)
     setTickInterval(1);
     setTickPosition(QSlider::TicksBelow);
     setPageStep(1);
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it, for a screen reader to read it; a click leaves the keyboard where it was.
+    setFocusPolicy(Qt::TabFocus);
     connect(this, &QSlider::valueChanged, this, [this] {
         if (OnChange)
             Application->Guard(OnChange);

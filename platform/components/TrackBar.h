@@ -4,7 +4,8 @@
 
 #include <functional>
 
-// A slider with a tick mark at every position, marks below the bar.
+// A slider with a tick mark at every position, marks below the bar. Tab reaches it; a click does
+// not take the keyboard.
 class TTrackBar : public QSlider {
     Q_OBJECT
 public:

@@ -3,11 +3,11 @@
 # reader on a real X server, and checks what Orca says, from its own debug record of its speech:
 # the level's start, every word of the study phase with its place, each revealed word once, each
 # pair's outcome, the cleared level with its bonus, the time left on demand (I), and, once the
-# next level's time has run out, the end of the game with its final score. The pairs are found by
-# ear: the words and meanings heard in the study phase, level with each other, tell which meaning
-# belongs to the word each reveal says. Then, with speech on, the game's own voice says the Russian
-# words and Orca only where they stand. Orca's speech transcript is left in $ORCA_TRANSCRIPT when
-# that is set.
+# next level's time has run out, the end of the game with its final score and the high score that
+# the log's first game always is. The pairs are found by ear: the words and meanings heard in the
+# study phase, level with each other, tell which meaning belongs to the word each reveal says.
+# Then, with speech on, the game's own voice says the Russian words and Orca only where they
+# stand. Orca's speech transcript is left in $ORCA_TRANSCRIPT when that is set.
 #   orca_hears_a_level.sh GAME
 set -euo pipefail
 shopt -s inherit_errexit
@@ -15,8 +15,6 @@ program=$(readlink -f "$1")
 if [ -z "${IN_XVFB:-}" ]; then
   IN_XVFB=1 exec "$(dirname "$0")/with_x_server.sh" dbus-run-session -- "$0" "$@"
 fi
-unset QT_QPA_PLATFORM
-work=$(mktemp -d)
 finish() {
   [ -z "${ORCA_TRANSCRIPT:-}" ] || said >"$ORCA_TRANSCRIPT"
   kill "${pid:-}" "${orca:-}" "${window_manager:-}" "${bus:-}" 2>/dev/null || true
@@ -24,56 +22,10 @@ finish() {
   rm -rf "$work" "${window_manager_home:-}"
 }
 trap finish EXIT
-source "$(dirname "$0")/silent_settings.sh"
-source "$(dirname "$0")/common.sh"
-cd "$work"
-# Orca keeps its settings under the home folder; they are this test's own.
-export HOME=$work XDG_DATA_HOME=$work/.data XDG_CACHE_HOME=$work/.cache
+source "$(dirname "$0")/orca_client.sh"
 # The game's own voice plays into a file: a voice without a sound device would leave the words to
 # Orca, and Orca would say them.
 printf 'pcm.!default { type file slave.pcm "null" file "%s" format "raw" }\n' "$work/voice.raw" >"$work/.asoundrc"
-
-# Orca runs once for a user on the whole machine: a second one quits at once. Tests of other
-# checkouts wait their turn here, and for any other Orca to end.
-exec 9>"${TMPDIR:-/tmp}/quillmere-orca-$(id -u).lock"
-flock -w 240 9 || { echo "another Orca test kept the screen reader for four minutes"; exit 1; }
-for _ in $(seq 1 240); do
-  pgrep -u "$(id -u)" -x orca >/dev/null || break
-  sleep 1
-done
-pgrep -u "$(id -u)" -x orca >/dev/null && { echo "another Orca ran for this user for four minutes"; exit 1; }
-
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-bus=$!
-start_window_manager
-log=$work/orca.log
-# Orca writes its record through a terminal, which it writes a line at a time; into a file it would
-# write it in blocks, a second or more behind what it says.
-script -qfec "orca --debug-file /dev/stdout" "$log" >/dev/null 2>&1 </dev/null &
-orca=$!
-
-# What Orca said after the first $1 bytes of its record (all of it by default), one utterance a
-# line, with the time it said it; its record is long, so the search reads only its new part.
-said() { tail -c +"$((${1:-0} + 1))" "$log" 2>/dev/null | sed -n "s/^\([0-9:.]*\) - SPEECH OUTPUT: '\(.*\)' *{'established.*$/\1 \2/p" || true; }
-spoken() { said "$@" | cut -d' ' -f2-; }
-count() { stat -c %s "$log"; }
-# The text as an extended regular expression that matches it alone.
-literal() { sed 's/[][\.*^$(){}+?|/]/\\&/g' <<<"$1"; }
-# Waits up to ten seconds (or $patience tries) for Orca to say a line matching the pattern after
-# the first $1 bytes of its record, and not matching the third argument when given; prints that line, or with a fourth
-# argument the line that many lines after it.
-hear() { # from pattern [unlike [after]]
-  local line
-  for _ in $(seq 1 "${patience:-400}"); do
-    line=$(spoken "$1" | grep -v -E "${3:-^$}" | grep -m 1 -A "${4:-0}" -E "$2" | sed -n "$((${4:-0} + 1))p" || true)
-    [ -n "$line" ] && { echo "$line"; return 0; }
-    sleep 0.025
-  done
-  echo "Orca did not say /$2/; it said:" >&2
-  spoken "$1" >&2
-  return 1
-}
-for _ in $(seq 1 200); do grep -q "SPEECH OUTPUT: 'Screen reader on." "$log" 2>/dev/null && break; sleep 0.1; done
 
 "$program" >/dev/null 2>&1 &
 pid=$!
@@ -158,7 +110,8 @@ for _ in $(seq 1 60); do
   xdotool search --onlyvisible --name '^Quillmere - Scores$' >/dev/null 2>&1 && break
   sleep 1
 done
-hear "$from" '^Game Over\. Final score [0-9]+, level 2\.' >/dev/null
+# The first game in the log is its best.
+hear "$from" '^Game Over\. Final score [0-9]+, level 2\. High Score!!!$' >/dev/null
 
 # Each revealed word was said once each time its button turned up, besides once in the study phase: the
 # words of level 1 are counted up to its end, where the first button of the next level is said.

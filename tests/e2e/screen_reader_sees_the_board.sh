@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb with an accessibility bus, as a screen reader's desktop has,
 # and reads the main window over AT-SPI: the toolbar's push buttons with their keys, the named
-# slider, the time bar and the displays with their numbers, and the board's sixteen buttons, each
-# named by where it stands. A press on "New Game" through AT-SPI deals a level; the board's
-# sixteen buttons then carry the dealt words, their Russian marked as Russian in the text's
-# attributes, and the game runs on. Any call that fails fails the test.
+# slider, the time bar and the displays with their numbers, the board named by the phase of the
+# game, and its sixteen buttons, each named by where it stands. A press on "New Game" through
+# AT-SPI deals a level; the board's sixteen buttons then carry the dealt words, their Russian
+# marked as Russian in the text's attributes, and the game runs on. Any call that fails fails
+# the test.
 set -euo pipefail
 shopt -s inherit_errexit
 program=$1
@@ -33,7 +34,7 @@ expect "slider|Time words stay shown"
 expect "progress bar|Time remaining 100%"
 expect "label|Level 1"
 expect "label|Score 5000"
-expect "panel|Board"
+expect "tool bar|Board, between games"
 for column in left right; do
   for row in 1 2 3 4 5 6 7 8; do expect "push button|hidden, $column $row"; done
 done
@@ -43,7 +44,7 @@ binding=$(call "$app" "$new_game" org.a11y.atspi.Action.GetKeyBinding int32:0)
 binding=$(trimmed "$binding")
 [ "$binding" = ";;n" ] || { echo "New Game's key binding reads \"$binding\", not \";;n\""; exit 1; }
 call "$app" "$new_game" org.a11y.atspi.Action.DoAction int32:0 >/dev/null
-board=$(grep "^panel|Board|" <<<"$nodes" | cut -d'|' -f3)
+board=$(grep "^tool bar|Board, " <<<"$nodes" | cut -d"|" -f3)
 buttons=$(children "$board")
 count=$(wc -w <<<"$buttons")
 [ "$count" -eq 16 ] || { echo "after New Game the board has $count buttons, not 16"; exit 1; }

@@ -19,7 +19,9 @@
  *   read-only:<name>  the file of that name, in any folder, cannot be written (EACCES), as a file
  *                   the player made read-only
  *   cut-before-rename  the process is killed at the rename, leaving the new file under its
- *                   temporary name */
+ *                   temporary name
+ *   no-library:<name>  the shared library of that file name cannot be opened, as when its
+ *                   package is not installed */
 #define _GNU_SOURCE
 #include <sys/stat.h>
 
@@ -28,6 +30,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <stdarg.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
@@ -251,4 +254,31 @@ int linkat(int fromDirectory, const char* from, int toDirectory, const char* to,
         return -1;
     }
     return real(fromDirectory, from, toDirectory, to, flags);
+}
+
+/* The reason dlerror gives, once, for the last dlopen the chosen fault refused; empty when none. */
+static char refused_reason[256];
+
+void* dlopen(const char* file, int mode)
+{
+    void* (*real)(const char*, int) = next("dlopen");
+    const char* name = fault_value("no-library");
+    const size_t length = name != NULL ? strcspn(name, ",") : 0;
+    if (name != NULL && file != NULL && strlen(file) == length && strncmp(file, name, length) == 0) {
+        snprintf(refused_reason, sizeof refused_reason, "%s: cannot open shared object file: No such file or directory",
+                 file);
+        return NULL;
+    }
+    return real(file, mode);
+}
+
+char* dlerror(void)
+{
+    static char reason[sizeof refused_reason];
+    char* (*real)(void) = next("dlerror");
+    if (refused_reason[0] == '\0')
+        return real();
+    strcpy(reason, refused_reason);
+    refused_reason[0] = '\0';
+    return reason;
 }

@@ -9,6 +9,7 @@
 #include "platform/system/Random.h"
 #include "support/FileSizeLimit.h"
 #include "support/GameTest.h"
+#include "tools/words/WordsCommands.h"
 #include "tools/words/WordsTool.h"
 #include "windows/ScoreLog.h"
 #include "wordlib/Dealing.h"
@@ -164,6 +165,28 @@ TEST_F(NewFileFault, MissingFileInAReadOnlyFolderIsRefusedForTheFolder)
     EXPECT_EQ(run.Err,
         "quillmere-words: Cannot write file \"list.txt\": no new file can be made in its folder: Permission denied\n");
     EXPECT_EQ(FilesHere(), (Files { { Pack, NumberedPack(1, 3) } }));
+}
+
+using LibraryFault = TempDirTest;
+
+// Without SQLite installed the history cannot be used, and is said so, with its file, as any other
+// unusable history; what needs no history does without the library.
+TEST_F(LibraryFault, MissingSqliteIsToldAsAnUnusableHistory)
+{
+    {
+        LearnerHistory history(HistoryFile);
+        history.Record(Game(NoonOfDay(0), PlayMode::Timed, 1200, { FoundAtOnce("дом", "house") }));
+    }
+    const ToolRun history = RunToolWithFault("no-library:libsqlite3.so.0", { "history", "--dir", "." });
+    EXPECT_EQ(history.Exit, QProcess::NormalExit);
+    EXPECT_EQ(history.Status, ExitFileError) << history.Err;
+    EXPECT_EQ(history.Err,
+        "quillmere-words: The history of your games in \"./Quillmere history.sqlite\" cannot be used: the SQLite "
+        "library cannot be loaded (libsqlite3.so.0: cannot open shared object file: No such file or directory).\n");
+
+    WriteFile(Pack, NumberedPack(1, 3));
+    const ToolRun import = RunToolWithFault("no-library:libsqlite3.so.0", { "import", Pack, "-o", "list.txt" });
+    EXPECT_EQ(import.Status, 0) << import.Err;
 }
 
 // What a save killed between writing its new file and renaming it leaves: the old file, and the

@@ -194,7 +194,7 @@ TEST_F(Accessibility, EveryControlHasItsNameAndRole)
         {"Panel2", game->Panel2, QAccessible::StaticText, "Time Remaining:", none},
         {"LevelShow", game->LevelShow, QAccessible::StaticText, "Level 1", none},
         {"ScoreView", game->ScoreView, QAccessible::StaticText, "Score 5000", none},
-        {"Butts", game->Butts, QAccessible::Grouping, "Board", none},
+        {"Butts", game->Butts, QAccessible::ToolBar, "Board, paused", none},
         {"Begin", game->Begin, QAccessible::Graphic, "Quillmere", none},
         {"Scores window", GameOver, QAccessible::Dialog, "Quillmere - Scores", none},
         {"SayGameOver", GameOver->SayGameOver, QAccessible::StaticText, "Game Over", none},
@@ -378,6 +378,48 @@ TEST_F(Accessibility, BoardButtonsFollowTheLevel)
     ClearTheRestOfTheLevel();
     ASSERT_EQ(game->Level, 2);
     EXPECT_EQ(BoardNames(), Expected(all));
+}
+
+// The board's name tells the phase of the game, which a screen reader says with the focused
+// button when asked where the focus is. The buttons' names stay as they were, so moving the ring
+// takes no longer to hear.
+TEST_F(Accessibility, BoardNamesThePhaseOfTheGame)
+{
+    const auto key = [this](Qt::Key k) { return [this, k] { QTest::keyClick(game, k); }; };
+    const struct {
+        const char* What;
+        std::function<void()> Do;
+        QString Name;
+    } steps[] = {
+        {"before the first game", [] {}, "Board, between games"},
+        {"new game", [this] { StartGame(); }, "Board, studying"},
+        {"help", [this] { game->HelpMouseUp(game->Help, TMouseButton::mbLeft, 0, 5, 5); }, "Board, paused"},
+        {"help closed", [] { HelpView->Hide(); }, "Board, studying"},
+        {"hide and begin", [this] { BeginPlay(); }, "Board, finding pairs"},
+        {"a pick", [this] { ClickSlot(0); }, "Board, finding pairs"},
+        {"its word hides", [this] { Tick(DisplayTicks()); }, "Board, finding pairs"},
+        {"pause", [this] { PauseCommand(); }, "Board, paused"},
+        {"continue", [this] { ContinueCommand(); }, "Board, finding pairs"},
+        {"the time runs out", [this] {
+             LastTimeStepNext();
+             Tick();
+         }, "Board, between games"},
+        {"scores closed", [] { GameOver->Hide(); }, "Board, between games"},
+        {"untimed chosen", key(Qt::Key_T), "Board, between games"},
+        {"untimed game", [this] { StartGame(); }, "Board, untimed, studying"},
+        {"untimed play", [this] { BeginPlay(); }, "Board, untimed, finding pairs"},
+        {"untimed pause", [this] { PauseCommand(); }, "Board, untimed, paused"},
+        {"finish", key(Qt::Key_F), "Board, between games"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.What);
+        step.Do();
+        EXPECT_EQ(Of(game->Butts)->text(QAccessible::Name), step.Name);
+    }
+    EXPECT_EQ(Of(game->Butts)->role(), QAccessible::ToolBar);
+    for (int slot = 0; slot < 16; ++slot)
+        EXPECT_EQ(Of(game->SlotButtons[static_cast<std::size_t>(slot)]->Face())->text(QAccessible::Name).toStdString(),
+            "hidden, " + Place(slot));
 }
 
 // Whatever the player does, every board button's name says what its face shows: the word drawn
@@ -801,6 +843,72 @@ TEST_F(Accessibility, EveryWindowOpensOnANamedControl)
         EXPECT_FALSE(Of(focus)->text(QAccessible::Name).isEmpty()) << focus->metaObject()->className();
         window->Hide();
     }
+}
+
+// Tab and Shift+Tab take the keyboard round each window's controls, the same way forwards and back:
+// from the board to the slider on the main window, and out of the help text, which takes no tab
+// character for it.
+TEST_F(Accessibility, TabGoesRoundEveryWindowsControls)
+{
+    const struct {
+        TForm* Window;
+        std::function<void()> Open;
+        std::vector<QWidget*> Round;
+    } windows[] = {
+        {game, [this] { ShowActive(game); }, {game->Butts, game->Speed}},
+        {HelpView, [this] { game->HelpMouseUp(game->Help, TMouseButton::mbLeft, 0, 5, 5); },
+            {HelpView->Memo3, HelpView->Ok}},
+        {GameOver, [this] { game->ScoresMouseUp(game->Scores, TMouseButton::mbLeft, 0, 5, 5); },
+            {GameOver->Button1, GameOver->ReviewButton, GameOver->Progress}},
+        {Alpha, [this] { game->AlphaBMouseUp(game->AlphaB, TMouseButton::mbLeft, 0, 5, 5); },
+            {Alpha->Image1, Alpha->Button1}},
+        {WordFileDialog, [this] { OfferAWordFile(); },
+            {WordFileDialog->PlayNow, WordFileDialog->Cancel, WordFileDialog->Details, WordFileDialog->AddToNewWords}},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.Window->windowTitle().toStdString());
+        w.Open();
+        ShowActive(w.Window);
+        const std::string helpText = HelpView->Memo3->toPlainText().toStdString();
+        ASSERT_EQ(QApplication::focusWidget(), w.Round.front());
+        const std::size_t n = w.Round.size();
+        for (std::size_t step = 1; step <= n; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), w.Round[step % n]) << "Tab " << step;
+        }
+        for (std::size_t step = 1; step <= n; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            EXPECT_EQ(QApplication::focusWidget(), w.Round[(n - step % n) % n]) << "Shift+Tab " << step;
+        }
+        EXPECT_EQ(HelpView->Memo3->toPlainText().toStdString(), helpText);
+        if (w.Window != game)
+            w.Window->Hide();
+    }
+}
+
+// The main window's description holds its opening words, which a screen reader says each time the
+// window becomes active: once another window of the program has been active, the description is
+// empty, so that coming back from a side window says where the focus is and no more. Speech
+// turned on or off is said as it happens.
+TEST_F(Accessibility, MainWindowSaysItsOpeningWordsOnce)
+{
+    const auto description = [this] { return Of(game)->text(QAccessible::Description).toStdString(); };
+    ShowActive(game);
+    EXPECT_NE(description().find("V turns"), std::string::npos) << description();
+    QTest::keyClick(game, Qt::Key_T);
+    EXPECT_NE(description().find("Untimed from the next New Game"), std::string::npos) << description();
+
+    game->HelpMouseUp(game->Help, TMouseButton::mbLeft, 0, 5, 5);
+    ShowActive(HelpView);
+    HelpView->Hide();
+    ShowActive(game);
+    EXPECT_EQ(description(), "");
+    heard.clear();
+    QTest::keyClick(game, Qt::Key_V);
+    EXPECT_EQ(description(), "");
+    EXPECT_EQ(Notifications(Heard()), (std::vector<std::string> {"Speech off"}));
+    game->ScoresMouseUp(game->Scores, TMouseButton::mbLeft, 0, 5, 5);
+    EXPECT_EQ(Of(GameOver)->text(QAccessible::Description), "High Score!!!") << "a side window says its own";
 }
 
 // The accessibility layer answers on the offscreen platform although no screen reader listens.

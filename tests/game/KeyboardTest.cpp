@@ -219,6 +219,20 @@ TEST_F(Keyboard, UnmarkedRepeatsOfAHeldKeyRunNothing)
     EXPECT_EQ(game->Level, 1);
 }
 
+// A key typed with Shift comes up as another character when Shift came up first: "+" as "=". It
+// is the same physical key, whose release lets it go: every press of "+" moves the slider.
+TEST_F(Keyboard, ShiftedKeyComingUpUnshiftedIsReleased)
+{
+    const KeyCase plus {"+", Qt::Key_Plus, Qt::ShiftModifier, "", 21};
+    const KeyCase equals {"=", Qt::Key_Equal, Qt::NoModifier, "", 21};
+    const int from = game->Speed->Position();
+    for (int press = 1; press <= 3; ++press) {
+        SendKey(game, QEvent::KeyPress, plus);
+        SendKey(game, QEvent::KeyRelease, equals);
+        EXPECT_EQ(game->Speed->Position(), from + press);
+    }
+}
+
 // A key whose release went to a window that its press opened (the file chooser of Ctrl+O) is up
 // once its handler returns, as the X server says: its release runs then, and its next press is a
 // press of its own, not a repeat.
