@@ -143,7 +143,9 @@ void TImage::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
     // Qt tells a screen reader of the picture's focus after this returns; the button under the
-    // ring is what has it.
+    // ring is what has it. The reader's focus was elsewhere, so the button is presented whatever
+    // it was last presented as.
+    presented_ = nullptr;
     PresentFocusAgain();
 }
 
