@@ -13,6 +13,7 @@
 #include <string>
 
 class QImage;
+class TCanvas;
 class TImage;
 class TPictureButton;
 class TLabel;
@@ -121,7 +122,7 @@ public:
     void MarkPicks(bool paired);
     // A word (glyph code) on a revealed button's face, drawn as the board draws it; the picture
     // lasts until the next word is composed.
-    const QImage& ComposeWord(const std::string& word);
+    const TCanvas& ComposeWord(const std::string& word);
     // Says the Russian word of a left-column slot; the meanings on the right are not said. While
     // the game's voice says the words for a screen reader, the reader's next words wait for it.
     void SpeakSlot(int slot);

@@ -6,7 +6,7 @@
 
 #include <string>
 
-const QImage& TForm1::ComposeWord(const std::string& word)
+const TCanvas& TForm1::ComposeWord(const std::string& word)
 {
     const TRect face = but_down->ClientRect();
     TCanvas& scratch = textspace->Canvas();
@@ -28,7 +28,7 @@ const QImage& TForm1::ComposeWord(const std::string& word)
         scratch.CopyRect(TRect{x + 4, 5, x + 4 + glyph.Width(), 41}, FontPic->Canvas(), glyph);
         x += glyph.Width();
     }
-    return scratch.Picture();
+    return scratch;
 }
 
 void TForm1::DrawWord(int slot)

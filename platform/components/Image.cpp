@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <memory>
+
 TImage::TImage(QWidget* parent)
     : QWidget(parent)
     , canvas_(picture_, [this] { update(); })
@@ -27,6 +29,7 @@ void TImage::LoadPicture(const std::string& path)
     picture_ = QImage();
     pendingSurface_ = QSize();
     pendingPicture_ = name;
+    canvas_.Begin(std::make_shared<const TPictureSource>(name), size);
     resize(size);
     update();
 }
@@ -62,6 +65,7 @@ void TImage::CreateSurface(int width, int height, TColor color)
     picture_ = QImage();
     pendingSurface_ = QSize(width, height);
     surfaceColor_ = ToQColor(color);
+    canvas_.Begin(surfaceColor_, pendingSurface_);
     update();
 }
 
@@ -154,6 +158,10 @@ void TImage::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (!pendingSurface_.isEmpty()) {
         painter.fillRect(rect(), surfaceColor_);
+    } else if (const qreal ratio = devicePixelRatioF(); ratio != 1.0) {
+        MakePicture();
+        const QImage& device = canvas_.PictureAt(ratio);
+        painter.drawImage(QRectF(rect()), device, QRectF(device.rect()));
     } else {
         MakePicture();
         painter.drawImage(rect(), picture_);

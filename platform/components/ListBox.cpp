@@ -1,5 +1,7 @@
 #include "platform/components/ListBox.h"
 
+#include "platform/components/Canvas.h"
+
 #include <QImage>
 #include <QPixmap>
 
@@ -11,12 +13,20 @@ TListBox::TListBox(QWidget* parent)
     setUniformItemSizes(false);
 }
 
-void TListBox::AddRow(const QImage& picture, const std::string& text, const std::string& readAs)
+void TListBox::AddRow(const TCanvas& canvas, const std::string& text, const std::string& readAs)
 {
-    // The picture stays as drawn on the row with the keyboard, untinted by the selection.
+    // The picture stays as drawn on the row with the keyboard, untinted by the selection; in a
+    // zoomed window the icon shows the pixels drawn for its ratio.
+    const QImage& picture = canvas.Picture();
     QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(picture), QIcon::Normal);
-    icon.addPixmap(QPixmap::fromImage(picture), QIcon::Selected);
+    for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Selected})
+        icon.addPixmap(QPixmap::fromImage(picture), mode);
+    if (const qreal ratio = devicePixelRatioF(); ratio != 1.0) {
+        QPixmap sharp = QPixmap::fromImage(canvas.PictureAt(ratio));
+        sharp.setDevicePixelRatio(ratio);
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Selected})
+            icon.addPixmap(sharp, mode);
+    }
     auto* item = new QListWidgetItem(icon, QString::fromStdString(text), this);
     item->setData(Qt::AccessibleTextRole, QString::fromStdString(readAs));
     if (iconSize().width() < picture.width() || iconSize().height() < picture.height())
@@ -35,5 +45,5 @@ std::string TListBox::RowReadAs(int row) const
 
 QImage TListBox::RowPicture(int row) const
 {
-    return item(row)->icon().pixmap(iconSize()).toImage();
+    return item(row)->icon().pixmap(iconSize(), 1.0).toImage();
 }

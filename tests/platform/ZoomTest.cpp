@@ -1,11 +1,14 @@
 #include "platform/components/Announcement.h"
 #include "platform/components/Form.h"
+#include "platform/components/Image.h"
+#include "platform/components/ListBox.h"
 #include "platform/components/Zoom.h"
 #include "platform/system/PlayerSettings.h"
 #include "support/PlatformRecorder.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPixmap>
 
 #include <gtest/gtest.h>
 
@@ -114,6 +117,24 @@ TEST_F(Zooming, TheSavedStepIsTakenAtStartAndAnythingElseIsIgnored)
         EXPECT_EQ(Zoom(), c.Zoom) << '"' << c.Saved << '"';
         EXPECT_DOUBLE_EQ(form.devicePixelRatioF(), c.Zoom / 100.0) << '"' << c.Saved << '"';
     }
+}
+
+// A list row's picture in a zoomed window is the picture's own device pixels, not the 100% one
+// smoothed up: a checkerboard of single pixels stays a checkerboard of 2 x 2 blocks.
+TEST_F(Zooming, AListRowShowsItsPictureAtTheWindowsRatio)
+{
+    SetZoom(200);
+    TImage picture(&form);
+    picture.CreateSurface(8, 4, clWhite);
+    picture.Canvas().BrushColor = clNavy;
+    for (int y = 0; y < 4; ++y)
+        for (int x = (y % 2); x < 8; x += 2)
+            picture.Canvas().FillRect({x, y, x + 1, y + 1});
+    TListBox list(&form);
+    list.AddRow(picture.Canvas(), "row", "row");
+    const QImage shown = list.item(0)->icon().pixmap(QSize(8, 4), 2.0).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, picture.Canvas().PictureAt(2.0));
+    EXPECT_EQ(list.RowPicture(0).convertToFormat(QImage::Format_RGB32), picture.Canvas().Picture());
 }
 
 } // namespace

@@ -38,10 +38,17 @@ TEST_F(AssetFiles, AreWhatTheGeneratorMakes)
     ASSERT_TRUE(tool.waitForFinished(120000));
     ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
 
-    for (const char* name : {"FontPic.png", "but_down.png", "but_up.png", "Begin.png", "Alphabet.png"}) {
-        SCOPED_TRACE(name);
-        const QImage made = QImage(out + QLatin1Char('/') + QLatin1String(name)).convertToFormat(QImage::Format_RGB32);
-        EXPECT_TRUE(made == Committed(name)) << "regenerate the assets with quillmere-assets (assets/README.md)";
+    QStringList pictures;
+    for (const char* picture : {"FontPic", "but_down", "but_up", "Begin", "Alphabet"}) {
+        pictures << QStringLiteral("%1.png").arg(QLatin1String(picture));
+        for (const char* ratio : {"1.25", "1.5", "2", "2.5", "3", "4"})
+            pictures << QStringLiteral("%1@%2x.png").arg(QLatin1String(picture), QLatin1String(ratio));
+    }
+    for (const QString& name : pictures) {
+        SCOPED_TRACE(name.toStdString());
+        const QImage made = QImage(out + QLatin1Char('/') + name).convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(made == Committed(name.toUtf8().constData()))
+            << "regenerate the assets with quillmere-assets (assets/README.md)";
     }
     QFile made(out + QStringLiteral("/glyph_table.inc"));
     QFile committed(Assets + QStringLiteral("glyph_table.inc"));

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -103,4 +104,9 @@ void TextRun::Draw(QPainter& painter, QPointF origin) const
     painter.setPen(Colour);
     layout.draw(&painter, origin - QPointF(0, layout.lineAt(0).ascent()));
     painter.restore();
+}
+
+int DevicePixels(int length, double ratio)
+{
+    return static_cast<int>(std::lround(length * ratio));
 }

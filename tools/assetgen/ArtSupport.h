@@ -39,5 +39,12 @@ struct TextRun {
     void Draw(QPainter& painter, QPointF origin) const;
 };
 
+// The ratios of device pixels to the game's pixels that the pictures are also drawn for, as
+// "Name@2x.png" beside "Name.png": the zoom's steps on a desktop at 100% and at 200%.
+inline constexpr double PictureRatios[] = {1.25, 1.5, 2, 2.5, 3, 4};
+
+// A length of the game's pixels in device pixels at the ratio, rounded as the game rounds it.
+int DevicePixels(int length, double ratio);
+
 // The board's colour, which shows through the rounded corners of every picture on it.
 inline const QColor Navy(0, 0, 128);

@@ -131,12 +131,13 @@ void DrawCard(QPainter& painter, const AlphabetLetter& letter, QRect card)
 
 } // namespace
 
-QImage MakeSplash()
+QImage MakeSplash(double ratio)
 {
-    QImage splash(400, 200, QImage::Format_RGB32);
+    QImage splash(DevicePixels(400, ratio), DevicePixels(200, ratio), QImage::Format_RGB32);
     splash.fill(Navy);
     QPainter painter(&splash);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(ratio, ratio);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Gold);
     painter.drawRoundedRect(QRectF(0, 0, 400, 200), 16, 16);
@@ -158,12 +159,13 @@ QImage MakeSplash()
     return splash;
 }
 
-QImage MakeAlphabetChart()
+QImage MakeAlphabetChart(double ratio)
 {
-    QImage chart(ChartWidth, ChartHeight, QImage::Format_RGB32);
+    QImage chart(DevicePixels(ChartWidth, ratio), DevicePixels(ChartHeight, ratio), QImage::Format_RGB32);
     chart.fill(Qt::white);
     QPainter painter(&chart);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(ratio, ratio);
 
     DrawCentred(painter, {QStringLiteral("Ру́сский алфави́т · The Russian Alphabet"), PtSans(21, QFont::Bold), TitleInk},
                 ChartWidth / 2.0, 22);

@@ -44,17 +44,19 @@ struct FaceColours {
 const FaceColours Revealed{{255, 251, 240}, {241, 226, 192}, {126, 92, 46}, {255, 255, 252}, {214, 190, 140}};
 const FaceColours Hidden{{92, 132, 214}, {40, 70, 160}, {214, 182, 96}, {150, 182, 240}, {28, 48, 118}};
 
-QColor FaceRow(const FaceColours& colours, int row)
+// The shade of a face's row; a row of device pixels takes the shade of where it stands.
+QColor FaceRow(const FaceColours& colours, double row)
 {
-    return Mix(colours.Top, colours.Bottom, static_cast<double>(row) / (FaceHeight - 1));
+    return Mix(colours.Top, colours.Bottom, row / (FaceHeight - 1));
 }
 
-QImage MakeFace(const FaceColours& colours)
+QImage MakeFace(const FaceColours& colours, double ratio)
 {
-    QImage face(FaceWidth, FaceHeight, QImage::Format_RGB32);
+    QImage face(DevicePixels(FaceWidth, ratio), DevicePixels(FaceHeight, ratio), QImage::Format_RGB32);
     face.fill(Navy);
     QPainter painter(&face);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(ratio, ratio);
     painter.setPen(Qt::NoPen);
     painter.setBrush(colours.Outline);
     painter.drawRoundedRect(QRectF(0, 0, FaceWidth, FaceHeight), 5, 5);
@@ -63,9 +65,12 @@ QImage MakeFace(const FaceColours& colours)
     painter.setBrush(colours.Highlight);
     painter.drawRoundedRect(QRectF(1, 1, FaceWidth - 3, FaceHeight - 3), 4, 4);
     painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.resetTransform();
     // The interior is shaded by row only, so glyph cells copied onto it leave no seams.
-    for (int row = 2; row < FaceHeight - 2; ++row)
-        painter.fillRect(2, row, FaceWidth - 4, 1, FaceRow(colours, row));
+    const int left = DevicePixels(2, ratio);
+    const int right = DevicePixels(FaceWidth - 2, ratio);
+    for (int row = DevicePixels(2, ratio); row < DevicePixels(FaceHeight - 2, ratio); ++row)
+        painter.fillRect(left, row, right - left, 1, FaceRow(colours, row / ratio));
     return face;
 }
 
@@ -74,12 +79,15 @@ struct InkExtent {
     int Right;
 };
 
-// The coverage of text drawn alone with its pen at (ScratchMargin, ScratchMargin + StripBaseline).
-QImage Coverage(const QFont& font, const QString& text, int advance)
+// The coverage of text drawn alone with its pen at (ScratchMargin, ScratchMargin + StripBaseline),
+// in device pixels at the ratio.
+QImage Coverage(const QFont& font, const QString& text, int advance, double ratio = 1)
 {
-    QImage scratch(advance + 2 * ScratchMargin, StripHeight + 2 * ScratchMargin, QImage::Format_Grayscale8);
+    QImage scratch(DevicePixels(advance + 2 * ScratchMargin, ratio), DevicePixels(StripHeight + 2 * ScratchMargin, ratio),
+                   QImage::Format_Grayscale8);
     scratch.fill(0);
     QPainter painter(&scratch);
+    painter.scale(ratio, ratio);
     painter.setFont(font);
     painter.setPen(Qt::white);
     painter.drawText(ScratchMargin, ScratchMargin + StripBaseline, text);
@@ -93,25 +101,30 @@ struct GlyphLayers {
     QImage Stress; // coverage, null for a glyph without a stress mark
 };
 
-GlyphLayers SplitStress(const QFont& font, const QString& text, int advance)
+GlyphLayers SplitStress(const QFont& font, const QString& text, int advance, double ratio = 1)
 {
     if (!text.endsWith(CombiningAcute))
         return {text, {}};
     const QString letter = text.chopped(1);
-    const QImage whole = Coverage(font, text, advance);
-    const QImage plain = Coverage(font, letter, advance);
+    const QImage whole = Coverage(font, text, advance, ratio);
+    const QImage plain = Coverage(font, letter, advance, ratio);
     const auto mark = [&](int x, int y) {
         if (x < 0 || y < 0)
             return 0;
         return std::max(0, whole.constScanLine(y)[x] - plain.constScanLine(y)[x]);
     };
     // Spreading the mark one pixel right and one down makes its hairline a stroke.
+    const int spread = DevicePixels(1, ratio);
     QImage stress(whole.size(), QImage::Format_Grayscale8);
     for (int y = 0; y < whole.height(); ++y) {
         uchar* line = stress.scanLine(y);
-        for (int x = 0; x < whole.width(); ++x)
-            line[x] = static_cast<uchar>(
-                std::max({mark(x, y), mark(x - 1, y), mark(x, y - 1), mark(x - 1, y - 1)}));
+        for (int x = 0; x < whole.width(); ++x) {
+            int strongest = 0;
+            for (int dy = 0; dy <= spread; ++dy)
+                for (int dx = 0; dx <= spread; ++dx)
+                    strongest = std::max(strongest, mark(x - dx, y - dy));
+            line[x] = static_cast<uchar>(strongest);
+        }
     }
     return {letter, stress};
 }
@@ -157,16 +170,17 @@ QImage Tinted(const QImage& coverage)
 
 } // namespace
 
-QImage MakeRevealedFace()
+QImage MakeRevealedFace(double ratio)
 {
-    return MakeFace(Revealed);
+    return MakeFace(Revealed, ratio);
 }
 
-QImage MakeHiddenFace()
+QImage MakeHiddenFace(double ratio)
 {
-    QImage face = MakeFace(Hidden);
+    QImage face = MakeFace(Hidden, ratio);
     QPainter painter(&face);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(ratio, ratio);
     const QPointF centre(FaceWidth / 2.0, FaceHeight / 2.0);
     QColor faded = Hidden.Outline;
     faded.setAlpha(0);
@@ -189,13 +203,16 @@ QImage MakeHiddenFace()
 // Glyphs stand side by side from the strip's left edge. A cell is the glyph's advance,
 // widened where visible ink overhangs it (Г's arm, j's tail), because the renderer
 // cannot let neighbouring glyphs overlap, and followed by one blank column.
-GlyphStrip RenderGlyphStrip()
+GlyphStrip RenderGlyphStrip(double ratio)
 {
     const QFont font = PtSans(GlyphPixelSize);
-    GlyphStrip strip{QImage(StripWidth, StripHeight, QImage::Format_RGB32), {}};
+    GlyphStrip strip{QImage(DevicePixels(StripWidth, ratio), DevicePixels(StripHeight, ratio), QImage::Format_RGB32), {}};
     QPainter painter(&strip.Picture);
-    for (int row = 0; row < StripHeight; ++row)
-        painter.fillRect(0, row, StripWidth, 1, FaceRow(Revealed, row + StripTopOnFace));
+    // Row r of the strip lands on face row r + 5, in device pixels as the game rounds them.
+    const int topOnFace = DevicePixels(StripTopOnFace, ratio);
+    for (int row = 0; row < strip.Picture.height(); ++row)
+        painter.fillRect(0, row, strip.Picture.width(), 1, FaceRow(Revealed, (row + topOnFace) / ratio));
+    painter.scale(ratio, ratio);
     painter.setFont(font);
     painter.setPen(Ink);
     const QFontMetrics metrics(font);
@@ -215,8 +232,12 @@ GlyphStrip RenderGlyphStrip()
         // Faint ink beyond the cell's own columns is cut off, so the blank column stays blank.
         painter.setClipRect(left, 0, width - GlyphSpacing, StripHeight);
         painter.drawText(left + lead, StripBaseline, layers.Letter);
-        if (!layers.Stress.isNull())
-            painter.drawImage(left + lead - ScratchMargin, -ScratchMargin, Tinted(layers.Stress));
+        if (!layers.Stress.isNull()) {
+            const QImage stress = ratio == 1 ? layers.Stress : SplitStress(font, text, advance, ratio).Stress;
+            painter.drawImage(QRectF(left + lead - ScratchMargin, -ScratchMargin, stress.width() / ratio,
+                                     stress.height() / ratio),
+                              Tinted(stress));
+        }
         strip.Cells.push_back({static_cast<std::uint8_t>(code), left, width});
         left += width;
     }

@@ -71,6 +71,14 @@ int main(int argc, char* argv[])
     SavePicture(MakeHiddenFace(), out.filePath(QStringLiteral("but_up.png")));
     SavePicture(MakeSplash(), out.filePath(QStringLiteral("Begin.png")));
     SavePicture(MakeAlphabetChart(), out.filePath(QStringLiteral("Alphabet.png")));
+    for (const double ratio : PictureRatios) {
+        const QString suffix = QStringLiteral("@%1x.png").arg(ratio);
+        SavePicture(RenderGlyphStrip(ratio).Picture, out.filePath(QStringLiteral("FontPic") + suffix));
+        SavePicture(MakeRevealedFace(ratio), out.filePath(QStringLiteral("but_down") + suffix));
+        SavePicture(MakeHiddenFace(ratio), out.filePath(QStringLiteral("but_up") + suffix));
+        SavePicture(MakeSplash(ratio), out.filePath(QStringLiteral("Begin") + suffix));
+        SavePicture(MakeAlphabetChart(ratio), out.filePath(QStringLiteral("Alphabet") + suffix));
+    }
     WriteIcons(QDir(out.filePath(QStringLiteral(".."))));
 
     const GlyphCell& last = strip.Cells.back();
