@@ -11,6 +11,7 @@
 #include "platform/components/Timer.h"
 #include "platform/components/TrackBar.h"
 #include "platform/system/Random.h"
+#include "platform/system/WorkAside.h"
 #include "wordlib/DataFileSeeding.h"
 
 #include <functional>
@@ -44,6 +45,11 @@ TImage* MakePicture(QWidget* parent, const char* resource)
 TForm1::TForm1()
     : TForm(Kind::MainWindow)
 {
+    // The data files are made while the window is built: it is mostly waiting on the disk. A file
+    // that cannot be made still ends the construction here at its end, as the last step.
+    DemoWords.Lines.LoadFromFile(DemoListResource);
+    TWorkAside wordFiles([this] { EnsureWordFiles(); });
+
     SetBounds(96, 30, 632, 453);
     SetColor(clNavy);
     SetFont(this, "MS Sans Serif", 11);
@@ -127,12 +133,11 @@ TForm1::TForm1()
     textspace->CreateSurface(310, 45, clNavy);
     textspace->hide();
     Begin = new TImage(this);
-    Begin->LoadPicture(":/Begin.png");
+    Begin->LoadPictureAside(":/Begin.png");
     Begin->setGeometry(112, 152, 400, 200);
     Begin->setAccessibleName("Quillmere");
     Untimed = UntimedPlayChosen();
     ShowPlayMode();
-    DemoWords.Lines.LoadFromFile(DemoListResource);
 
     // A learner's own word file comes in by a drop on the window or by Ctrl+O (FormKeyDown).
     AcceptFileDrops([this](const std::string& fileName) { FormFileDrop(fileName); });
@@ -154,7 +159,7 @@ TForm1::TForm1()
     Running = false;
     UpdateClock();
     Randomize();
-    EnsureWordFiles();
+    wordFiles.Finish();
 }
 
 TPanel* TForm1::MakeToolbarButton(QWidget* parent, const char* caption, int left, int width, int height)

@@ -5,8 +5,10 @@
 #include "platform/accessibility/Accessible.h"
 #include "platform/components/Application.h"
 #include "platform/components/DesktopIdentity.h"
+#include "platform/components/FontConfiguration.h"
 #include "platform/components/TerminationClose.h"
 #include "platform/components/Zoom.h"
+#include "platform/system/WorkAside.h"
 
 #include <QApplication>
 
@@ -26,7 +28,10 @@ int main(int argc, char* argv[])
         if (status)
             return *status;
     }
+    // Loaded while the application object is built; the first font is asked for right after.
+    TWorkAside fontConfiguration(LoadFontConfiguration);
     QApplication qtApplication(argc, argv);
+    fontConfiguration.Finish();
     Application->Initialize();
     InstallAccessibleInterfaces();
     Application->SetTitle("Quillmere");

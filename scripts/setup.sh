@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake make ninja-build pkg-config dpkg-dev file
-  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-qpa-plugins libgl-dev libxcb-xkb-dev
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-qpa-plugins libgl-dev libxcb-xkb-dev libfontconfig-dev
   libcanberra-dev sound-theme-freedesktop
   libespeak-ng-dev libespeak-ng1 espeak-ng-data
   libsqlite3-dev libsqlite3-0

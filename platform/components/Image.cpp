@@ -12,6 +12,14 @@
 #include <QPointer>
 
 #include <memory>
+#include <utility>
+
+namespace {
+QImage DecodedPicture(const QString& name)
+{
+    return PngReader(name).read().convertToFormat(QImage::Format_RGB32);
+}
+}
 
 TImage::TImage(QWidget* parent)
     : QWidget(parent)
@@ -21,6 +29,7 @@ TImage::TImage(QWidget* parent)
 
 void TImage::LoadPicture(const std::string& path)
 {
+    decoding_.reset();
     const QString name = QString::fromStdString(path);
     // The header alone gives the size and shows that the picture can be read.
     const QSize size = PngReader(name).size();
@@ -34,6 +43,12 @@ void TImage::LoadPicture(const std::string& path)
     update();
 }
 
+void TImage::LoadPictureAside(const std::string& path)
+{
+    LoadPicture(path);
+    decoding_ = std::make_unique<TWorkAside>([this, name = pendingPicture_] { decoded_ = DecodedPicture(name); });
+}
+
 void TImage::MakePicture() const
 {
     if (!pendingSurface_.isEmpty()) {
@@ -43,7 +58,13 @@ void TImage::MakePicture() const
     }
     if (pendingPicture_.isEmpty())
         return;
-    picture_ = PngReader(pendingPicture_).read().convertToFormat(QImage::Format_RGB32);
+    if (decoding_) {
+        decoding_->Finish();
+        decoding_.reset();
+        picture_ = std::exchange(decoded_, QImage());
+    } else {
+        picture_ = DecodedPicture(pendingPicture_);
+    }
     pendingPicture_.clear();
 }
 
@@ -61,6 +82,7 @@ const TCanvas& TImage::Canvas() const
 
 void TImage::CreateSurface(int width, int height, TColor color)
 {
+    decoding_.reset();
     pendingPicture_.clear();
     picture_ = QImage();
     pendingSurface_ = QSize(width, height);

@@ -2,9 +2,11 @@
 
 #include "platform/components/Canvas.h"
 #include "platform/components/Panel.h"
+#include "platform/system/WorkAside.h"
 
 #include <QWidget>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,9 @@ public:
     // the picture's size at once; the picture itself is decoded when it is first painted or drawn
     // with, so a picture that a hidden window holds costs nothing until the window is shown.
     void LoadPicture(const std::string& path);
+    // Takes a picture as LoadPicture does, for one that is shown at once: it is decoded on a thread
+    // aside, beginning now, while the window is still being built and shown.
+    void LoadPictureAside(const std::string& path);
     // Gives the control an empty drawing surface of its own size. Until something is drawn on it,
     // the surface is only its colour: the control paints that and holds no pixels.
     void CreateSurface(int width, int height, TColor color);
@@ -67,6 +72,9 @@ private:
     mutable QImage picture_;
     // The picture still to be decoded; empty once it is.
     mutable QString pendingPicture_;
+    // The decoding of the pending picture aside, and what it made.
+    mutable QImage decoded_;
+    mutable std::unique_ptr<TWorkAside> decoding_;
     // The size of the surface still to be filled with its colour; empty once it is.
     mutable QSize pendingSurface_;
     QColor surfaceColor_;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -12,8 +13,9 @@
 #include <qpa/qplatformwindow.h>
 
 // Qt offers no public way to change its scale while windows exist; its own high-DPI scaling,
-// which QT_SCALE_FACTOR drives, is set here per screen. Its private header ties the build to the
-// Qt version it comes with.
+// which QT_SCALE_FACTOR drives, is set here per screen. Its private headers tie the build to the
+// Qt version they come with.
+#include <private/qguiapplication_p.h>
 #include <private/qhighdpiscaling_p.h>
 
 #include <algorithm>
@@ -52,9 +54,13 @@ void ScaleWindows(int percent)
 {
     for (QScreen* screen : QGuiApplication::screens())
         QHighDpiScaling::setScreenFactor(screen, DesktopShare(screen) * percent / 100.0);
+    // The style draws pieces (a slider's groove and handle) at the program's largest ratio, which
+    // Qt works out once; kept, they were drawn for the old one and are scaled.
+    QGuiApplicationPrivate::resetCachedDevicePixelRatio();
+    QPixmapCache::clear();
     // A window keeps its size in logical pixels and its place on the screen; the window system is
-    // told its new size in device pixels, and the backing store is made again at the new ratio,
-    // from which everything repaints.
+    // told its new size in device pixels, and the backing store is made again at the new ratio.
+    // Every control repaints: an update of the window alone leaves those Qt takes for unchanged.
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (QWindow* window = widget->windowHandle(); window != nullptr && window->handle() != nullptr) {
             QRect native = window->handle()->geometry();

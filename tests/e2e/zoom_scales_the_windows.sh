@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb with a window manager and zooms it with its keys: at 200% the
 # main window is 1264 x 906 pixels inside its frame, a click at the doubled place of "New Game"
-# deals a level, and the zoom is kept for the next start. The desktop's own scale is multiplied:
+# deals a level, and the zoom is kept for the next start, where the window looks as it did when
+# zoomed live (everything repainted at the new size). The desktop's own scale is multiplied:
 # with QT_SCALE_FACTOR=1.25 the kept 200% makes the window 2.5 times its size.
 set -euo pipefail
 program=$1
@@ -27,7 +28,13 @@ expect_size() { # the size, what it is for
 click_at() {
   local x y
   eval "$(xwininfo -id "$main" | awk '/Absolute upper-left X:/ {print "x=" $4} /Absolute upper-left Y:/ {print "y=" $4}')"
-  xdotool mousemove --sync $((x + $1)) $((y + $2)) click 1
+  xdotool mousemove --sync $((x + $1)) $((y + $2))
+  [ "${3:-}" = no ] || xdotool click 1
+}
+# The main window's inside, as a picture, with the pointer away from every control.
+shoot() {
+  click_at 1200 850 no
+  import -window "$main" "$1"
 }
 quit_game() {
   xdotool key ctrl+q
@@ -43,6 +50,8 @@ xdotool key ctrl+plus ctrl+KP_Add
 expect_size 1264x906 "after Ctrl++ twice more"
 xdotool key ctrl+plus
 expect_size 1264x906 "after Ctrl++ at 200%"
+sleep 0.5
+shoot live.png
 
 # "New Game" stands at x 38..98, y 0..19 of the window at 100%: its middle at 200% is (136, 20),
 # while (68, 10), its middle at 100%, lands on nothing at 200%.
@@ -59,6 +68,10 @@ grep -qx 'Zoom=200' "$XDG_CONFIG_HOME/quillmere/quillmere.conf" \
 quit_game
 start_game
 expect_size 1264x906 "at a new start after 200%"
+sleep 0.5
+shoot started.png
+differ=$(compare -metric AE live.png started.png null: 2>&1 || true)
+[ "$differ" = 0 ] || { echo "zoomed live, the window differs in $differ pixels from a start at 200%"; exit 1; }
 xdotool key ctrl+minus
 expect_size 948x680 "after Ctrl+-"
 xdotool key ctrl+0

@@ -2,6 +2,7 @@
 #include "platform/components/Palette.h"
 #include "platform/components/Panel.h"
 #include "support/PlatformRecorder.h"
+#include "support/TempDirTest.h"
 
 #include <QFont>
 #include <QImage>
@@ -193,6 +194,41 @@ TEST(ImageSurface, ShowsItsColourAndThenWhatIsDrawn)
     image.Canvas().FillRect(TRect{0, 0, 3, 4});
     EXPECT_EQ(shown(2, 1), ToQColor(clLime));
     EXPECT_EQ(shown(3, 1), ToQColor(clNavy));
+}
+
+using PictureAside = TempDirTest;
+
+// A picture decoded aside shows as one decoded when painted; a picture or surface given after it
+// takes its place, however far the decoding aside has got.
+TEST_F(PictureAside, ShowsAsDecodedInTurnAndGivesWayToALaterPicture)
+{
+    for (const auto& [name, color] : {std::pair{"red.png", Qt::red}, std::pair{"blue.png", Qt::blue}}) {
+        QImage picture(8, 6, QImage::Format_RGB32);
+        picture.fill(color);
+        ASSERT_TRUE(picture.save(name, "png"));
+    }
+    const auto shown = [](TImage& image) { return image.grab().toImage().pixelColor(7, 5); };
+
+    TImage aside(nullptr);
+    aside.LoadPictureAside("red.png");
+    EXPECT_EQ(aside.size(), QSize(8, 6));
+    EXPECT_EQ(shown(aside), QColor(Qt::red));
+
+    TImage replaced(nullptr);
+    replaced.LoadPictureAside("red.png");
+    replaced.LoadPicture("blue.png");
+    EXPECT_EQ(shown(replaced), QColor(Qt::blue));
+
+    TImage surface(nullptr);
+    surface.LoadPictureAside("red.png");
+    surface.CreateSurface(8, 6, clNavy);
+    surface.Canvas().BrushColor = clLime;
+    surface.Canvas().FillRect(TRect{0, 0, 1, 1});
+    EXPECT_EQ(shown(surface), ToQColor(clNavy));
+
+    // Destroyed before anything needed it, the picture's decoding is waited for, not left running.
+    TImage unused(nullptr);
+    unused.LoadPictureAside("blue.png");
 }
 
 // A font is named by the family the system draws for it: the family itself when installed, else
