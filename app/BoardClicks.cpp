@@ -9,6 +9,8 @@
 #include "speech/Speech.h"
 #include "wordlib/GlyphCode.h"
 
+#include <QPointer>
+
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -89,8 +91,22 @@ void TForm1::HandlePick()
 
 void TForm1::SpeakSlot(int slot)
 {
-    if (InLeftColumn(slot))
-        Speak(DecodeGlyphs(SlotWord(Words, slot)));
+    if (!InLeftColumn(slot))
+        return;
+    const std::string word = DecodeGlyphs(SlotWord(Words, slot));
+    if (!OwnVoiceSaysWords()) {
+        Speak(word);
+        return;
+    }
+    HoldAnnouncements();
+    Speak(word, [form = QPointer<TForm1>(this)](bool heard) {
+        // Unheard, the word goes to the screen reader, whose words have waited for it.
+        if (form && !heard && !form->OwnVoiceUnheard) {
+            form->OwnVoiceUnheard = true;
+            form->RenameFaceUpWords();
+        }
+        LetGoAnnouncements();
+    });
 }
 
 void TForm1::CheckMatch()

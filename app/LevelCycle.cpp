@@ -59,6 +59,7 @@ void TForm1::StartLevel()
     RecordDeal();
     ResetPresent();
     ShowAllWords();
+    SayWordUnderRing();
     PickCount = 0;
     if (Level == 1)
         Announce("Level 1");

@@ -76,6 +76,8 @@ void TForm1::SpeedChange(TObject*)
 void TForm1::ToggleSpeech()
 {
     SetSpeechOn(!SpeechOn());
+    RenameFaceUpWords();
+    SayWordUnderRing();
     DescribeSpeech();
     Announce(SpeechOn() ? "Speech on" : "Speech off");
 }

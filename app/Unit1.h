@@ -83,6 +83,12 @@ public:
     std::array<TPictureButton*, 16> SlotButtons{};
     std::int32_t FocusSlot = 0;
     bool FocusRingShown = false;
+    // Which buttons show their word, for their names to be made again when who says the words
+    // changes.
+    std::array<bool, 16> FaceUp{};
+    // The game's own voice was not heard this run (no engine, voice or sound device): a screen
+    // reader is then given the Russian words to say itself.
+    bool OwnVoiceUnheard = false;
     // What the game has done so far, every level's dealt entries in the order dealt; it stays
     // after the game's end until the next game deals. RecordingGame: the game's end is still
     // to be recorded.
@@ -117,8 +123,17 @@ public:
     // A word (glyph code) on a revealed button's face, drawn as the board draws it; the picture
     // lasts until the next word is composed.
     const TCanvas& ComposeWord(const std::string& word);
-    // Says the Russian word of a left-column slot; the meanings on the right are not said.
+    // Says the Russian word of a left-column slot; the meanings on the right are not said. While
+    // the game's voice says the words for a screen reader, the reader's next words wait for it.
     void SpeakSlot(int slot);
+    // Whether the game's own voice says the Russian words to a screen reader's player, who then
+    // hears each in Russian and stressed as marked, which a screen reader cannot do (Orca 43 reads
+    // them with its one voice, letter by letter): speech is on and a screen reader runs.
+    bool OwnVoiceSaysWords() const;
+    void RenameFaceUpWords();
+    // The word the ring stands on, when the game's voice says the words to a screen reader's
+    // player: the reader says only where the ring is.
+    void SayWordUnderRing();
     // The V key: turns speech on or off, and tells a screen reader which it now is.
     void ToggleSpeech();
     // The G key, and the Scores window's Progress button: the Progress window, which holds the

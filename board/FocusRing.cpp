@@ -22,5 +22,16 @@ void TForm1::MoveFocusRing(int columns, int rows)
     FocusRingShown = true;
     // The arrow keys play on the board from any control of the window, and take the keyboard there.
     Butts->SetFocus();
+    if (Butts->FocusedButton() != SlotButtons[static_cast<std::size_t>(to)]) {
+        FocusSlot = to;
+        SayWordUnderRing();
+    }
     PlaceFocusRing(to);
+}
+
+void TForm1::SayWordUnderRing()
+{
+    if (FocusRingShown && FocusSlot < SlotsPerColumn && FaceUp[static_cast<std::size_t>(FocusSlot)]
+        && OwnVoiceSaysWords())
+        SpeakSlot(FocusSlot);
 }

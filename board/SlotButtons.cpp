@@ -1,8 +1,11 @@
 #include "app/PairTable.h"
 #include "app/Unit1.h"
 
+#include "platform/accessibility/ScreenReader.h"
 #include "platform/components/Image.h"
 #include "platform/components/PictureButton.h"
+#include "speech/Speech.h"
+#include "wordlib/GlyphCode.h"
 #include "wordlib/StressMarks.h"
 
 #include <string>
@@ -30,15 +33,32 @@ void TForm1::InitSlotButtons()
 // marked one. The marked form is not offered as well: a screen reader speaks a description right
 // after the name, and would say the word a second time, wrongly stressed. The place comes with the
 // word, so that a word and its meaning, level with each other in the study phase, pair by ear.
+// A Russian word that the game's own voice says is left out, or the player would hear it twice.
 void TForm1::NameSlotFaceUp(int slot, const std::string& word)
 {
-    SlotButtons[static_cast<std::size_t>(slot)]->SetName(WithoutStressMarks(word) + ", " + SlotPlace(slot));
+    FaceUp[static_cast<std::size_t>(slot)] = true;
+    const bool voiced = slot < SlotsPerColumn && OwnVoiceSaysWords();
+    SlotButtons[static_cast<std::size_t>(slot)]->SetName(voiced ? SlotPlace(slot)
+                                                                : WithoutStressMarks(word) + ", " + SlotPlace(slot));
 }
 
 void TForm1::NameSlotFaceDown(int slot)
 {
+    FaceUp[static_cast<std::size_t>(slot)] = false;
     const std::string state = Present[static_cast<std::size_t>(slot)] ? "hidden, " : "cleared, ";
     SlotButtons[static_cast<std::size_t>(slot)]->SetName(state + SlotPlace(slot));
+}
+
+bool TForm1::OwnVoiceSaysWords() const
+{
+    return SpeechOn() && !OwnVoiceUnheard && ScreenReaderRunning();
+}
+
+void TForm1::RenameFaceUpWords()
+{
+    for (int slot = 0; slot < SlotsPerColumn; ++slot)
+        if (FaceUp[static_cast<std::size_t>(slot)])
+            NameSlotFaceUp(slot, DecodeGlyphs(SlotWord(Words, slot)));
 }
 
 void TForm1::PickSlot(int slot)

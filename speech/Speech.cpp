@@ -3,6 +3,8 @@
 #include "platform/system/PlayerSettings.h"
 #include "speech/SpeechEngine.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 namespace {
@@ -16,21 +18,36 @@ std::optional<bool>& SpeechChoice()
     return on;
 }
 
-std::function<void(const std::string&)>& SpeechHandler()
+std::function<void(const std::string&, SpeakingEnded)>& SpeechHandler()
 {
-    static std::function<void(const std::string&)> handler;
+    static std::function<void(const std::string&, SpeakingEnded)> handler;
     return handler;
+}
+
+// The engine tells from its own thread, or the sound server's.
+SayingEnded OnEventLoop(SpeakingEnded ended)
+{
+    if (!ended)
+        return {};
+    return [ended = std::move(ended)](Saying saying) {
+        const bool heard = saying == Saying::Said || saying == Saying::CutOff;
+        if (QCoreApplication* application = QCoreApplication::instance())
+            QMetaObject::invokeMethod(application, [ended, heard] { ended(heard); }, Qt::QueuedConnection);
+    };
 }
 }
 
-void Speak(const std::string& markedText)
+void Speak(const std::string& markedText, SpeakingEnded ended)
 {
-    if (!SpeechOn())
+    if (!SpeechOn()) {
+        if (ended)
+            ended(false);
         return;
+    }
     if (SpeechHandler())
-        SpeechHandler()(markedText);
+        SpeechHandler()(markedText, std::move(ended));
     else
-        SpeakMarkedText(markedText);
+        SpeakMarkedText(markedText, OnEventLoop(std::move(ended)));
 }
 
 bool SpeechOn()
@@ -54,7 +71,7 @@ void ForgetSpeechChoice()
     SpeechChoice().reset();
 }
 
-void SetSpeechHandler(std::function<void(const std::string&)> handler)
+void SetSpeechHandler(std::function<void(const std::string&, SpeakingEnded)> handler)
 {
     SpeechHandler() = std::move(handler);
 }

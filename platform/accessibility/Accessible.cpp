@@ -1,5 +1,7 @@
 #include "platform/accessibility/Accessible.h"
 
+#include "platform/accessibility/TextLanguage.h"
+
 #include "platform/components/Form.h"
 #include "platform/components/Image.h"
 #include "platform/components/Keys.h"
@@ -207,7 +209,11 @@ private:
 };
 
 // A face of a picture button; a face that a newer one replaced still answers, with its old name.
-class PictureButtonAccessible : public QAccessibleObject, public QAccessibleActionInterface {
+// Its name is its text as well, for the text's attributes tell a screen reader the language of
+// each part of it.
+class PictureButtonAccessible : public QAccessibleObject,
+                                public QAccessibleActionInterface,
+                                public QAccessibleTextInterface {
 public:
     explicit PictureButtonAccessible(TPictureButtonFace* face)
         : QAccessibleObject(face)
@@ -218,6 +224,8 @@ public:
     {
         if (t == QAccessible::ActionInterface)
             return static_cast<QAccessibleActionInterface*>(this);
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
         return nullptr;
     }
     QWindow* window() const override { return Picture()->window()->windowHandle(); }
@@ -265,6 +273,30 @@ public:
             Button()->Press();
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        return text(QAccessible::Name).mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(text(QAccessible::Name).size()); }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        const LanguageRun run = LanguageRunAt(text(QAccessible::Name), offset);
+        *startOffset = run.Start;
+        *endOffset = run.End;
+        return run.Language.isEmpty() ? QString() : QStringLiteral("language:") + run.Language + QLatin1Char(';');
+    }
+    // Read only, and never selected or with a caret.
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override { }
+    void removeSelection(int) override { }
+    void setSelection(int, int, int) override { }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override { }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override { }
 
 private:
     TPictureButtonFace* Face() const { return static_cast<TPictureButtonFace*>(object()); }

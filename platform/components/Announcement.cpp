@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include <utility>
+#include <vector>
 
 namespace {
 std::function<void(QAccessibleEvent*)>& AnnouncementHandler()
@@ -19,13 +20,27 @@ std::string& Pending()
     return pending;
 }
 
+int& Holds()
+{
+    static int holds = 0;
+    return holds;
+}
+
+std::vector<std::function<void()>>& Waiting()
+{
+    static std::vector<std::function<void()>> waiting;
+    return waiting;
+}
+
 // Deferred once more, so that whatever the handlers left to present as the focus goes first and
 // takes the words along.
 void SayPending()
 {
     Application->WhenHandlersReturn([] {
-        if (!Pending().empty())
-            TEventNotice::The().Show(TakeAnnouncement());
+        TellWhenNotHeld([] {
+            if (!Pending().empty())
+                TEventNotice::The().Show(TakeAnnouncement());
+        });
     });
 }
 }
@@ -65,6 +80,32 @@ void Announce(const std::string& text)
 std::string TakeAnnouncement()
 {
     return std::exchange(Pending(), {});
+}
+
+void HoldAnnouncements()
+{
+    ++Holds();
+}
+
+void LetGoAnnouncements()
+{
+    if (Holds() == 0 || --Holds() > 0)
+        return;
+    for (const std::function<void()>& tell : std::exchange(Waiting(), {}))
+        tell();
+}
+
+bool AnnouncementsHeld()
+{
+    return Holds() > 0;
+}
+
+void TellWhenNotHeld(std::function<void()> tell)
+{
+    if (Holds() > 0)
+        Waiting().push_back(std::move(tell));
+    else
+        tell();
 }
 
 void Announce(QObject* object, QAccessible::Event change)

@@ -19,6 +19,15 @@ void Announce(const std::string& text);
 // What is still to be said; empty once taken. A button presented as taking the focus says it.
 std::string TakeAnnouncement();
 
+// While the program's own voice says something, what a screen reader is to be told waits for it
+// (a button presented as taking the focus, a notice), so that the two voices never talk at once.
+// Holds nest; what waited is told, in order, when the last one is let go.
+void HoldAnnouncements();
+void LetGoAnnouncements();
+bool AnnouncementsHeld();
+// Runs `tell` now, or once announcements are let go while they are held.
+void TellWhenNotHeld(std::function<void()> tell);
+
 // The status bar of the notice; it stands in no window's list of controls, so that a window's
 // tree holds only what the player sees.
 class TEventStatusBar : public QObject {

@@ -71,6 +71,9 @@ void TForm::setVisible(bool visible)
     if (visible && !controlsMade_) {
         controlsMade_ = true;
         MakeControls();
+        // The new controls leave dropped files to the window, as the others do.
+        if (fileDropHandler_)
+            AcceptFileDrops(fileDropHandler_);
     }
     QWidget::setVisible(visible);
 }

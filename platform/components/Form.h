@@ -40,7 +40,8 @@ public:
     bool IsMainWindow() const { return kind_ == Kind::MainWindow; }
 
     // Files dropped on the window, its controls included, are handed to the handler one at a
-    // time, by local path. Called once the window's controls are made.
+    // time, by local path. Called once the window's controls are made; controls the window makes
+    // when first shown are given the same.
     void AcceptFileDrops(std::function<void(const std::string& fileName)> handler);
     const std::function<void(const std::string&)>& FileDropHandler() const { return fileDropHandler_; }
 

@@ -108,12 +108,19 @@ void TImage::SetFocusedButton(TPictureButton* button)
         return;
     focused_ = button;
     update();
-    if (focused_ != nullptr && HoldsTheKeyboard())
+    if (focused_ == nullptr || !HoldsTheKeyboard())
+        return;
+    if (AnnouncementsHeld())
+        PresentFocusAgain();
+    else
         PresentFocus();
 }
 
 void TImage::PresentFocus()
 {
+    presentingFocusAgain_ = false;
+    presented_ = focused_;
+    presentedName_ = focused_->Name();
     // What the game has still to say goes with the focus: said apart, it would cut the name short.
     focused_->Face()->MarkPresented(TakeAnnouncement());
     Announce(focused_->Face(), QAccessible::Focus);
@@ -135,18 +142,26 @@ void TImage::PresentFocusAgain()
         return;
     presentingFocusAgain_ = true;
     Application->WhenHandlersReturn([picture = QPointer<TImage>(this)] {
-        if (!picture)
-            return;
-        picture->presentingFocusAgain_ = false;
-        if (picture->focused_ == nullptr)
-            return;
-        // Only a button under the keyboard is presented as taking the focus, where a screen reader
-        // is reading; a face it already presents would be ignored, so the button takes a new one.
-        if (!picture->HoldsTheKeyboard())
-            return;
-        if (picture->focused_->Face()->Presented())
-            picture->focused_->NewFace();
-        picture->PresentFocus();
+        TellWhenNotHeld([picture] {
+            // The focus may have been presented meanwhile, by a move of the ring.
+            if (!picture || !picture->presentingFocusAgain_)
+                return;
+            picture->presentingFocusAgain_ = false;
+            if (picture->focused_ == nullptr)
+                return;
+            // Only a button under the keyboard is presented as taking the focus, where a screen
+            // reader is reading; a face it already presents would be ignored, so the button takes
+            // a new one.
+            if (!picture->HoldsTheKeyboard())
+                return;
+            // A screen reader takes a face of the name it presents there for the same object and
+            // says nothing; what the game has to say then goes as a notice.
+            if (picture->presented_ == picture->focused_ && picture->presentedName_ == picture->focused_->Name())
+                return;
+            if (picture->focused_->Face()->Presented())
+                picture->focused_->NewFace();
+            picture->PresentFocus();
+        });
     });
 }
 
@@ -154,7 +169,9 @@ void TImage::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
     // Qt tells a screen reader of the picture's focus after this returns; the button under the
-    // ring is what has it.
+    // ring is what has it. The reader's focus was elsewhere, so the button is presented whatever
+    // it was last presented as.
+    presented_ = nullptr;
     PresentFocusAgain();
 }
 

@@ -80,6 +80,10 @@ private:
     QColor surfaceColor_;
     TCanvas canvas_;
     TPictureButton* focused_ = nullptr;
+    // The button a screen reader was last shown taking the focus, and the name it was shown with;
+    // only compared, never followed.
+    const TPictureButton* presented_ = nullptr;
+    std::string presentedName_;
     bool presentingFocusAgain_ = false;
     Reading reading_ = Reading::Group;
 };

@@ -134,7 +134,8 @@ int main(int argc, char* argv[])
     const int speechTicks = std::min(ticks, LevelOneTicks - 1);
     for (int round = 0; round < 3; ++round) {
         for (const bool speaking : {false, true}) {
-            SetSpeechHandler(speaking ? std::function<void(const std::string&)>() : [](const std::string&) {});
+            SetSpeechHandler(speaking ? std::function<void(const std::string&, SpeakingEnded)>()
+                                       : [](const std::string&, const SpeakingEnded&) {});
             Form1->NewGame();
             Form1->HideAllButtonsMouseUp(nullptr, TMouseButton::mbLeft, 0, 0, 0);
             const std::vector<double> intervals = Intervals(Measure(*Form1->Timer1, speechTicks, [](int tick) {

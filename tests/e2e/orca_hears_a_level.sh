@@ -4,10 +4,10 @@
 # the level's start, every word of the study phase with its place, each revealed word once, each
 # pair's outcome, the cleared level with its bonus, the time left on demand (I), and, once the
 # next level's time has run out, the end of the game with its final score and the high score that
-# the log's first game always is. The pairs are found by
-# ear: the words and meanings heard in the study phase, level with each other, tell which meaning
-# belongs to the word each reveal says. Orca's speech transcript is left in $ORCA_TRANSCRIPT when
-# that is set.
+# the log's first game always is. The pairs are found by ear: the words and meanings heard in the
+# study phase, level with each other, tell which meaning belongs to the word each reveal says.
+# Then, with speech on, the game's own voice says the Russian words and Orca only where they
+# stand. Orca's speech transcript is left in $ORCA_TRANSCRIPT when that is set.
 #   orca_hears_a_level.sh GAME
 set -euo pipefail
 shopt -s inherit_errexit
@@ -23,6 +23,9 @@ finish() {
 }
 trap finish EXIT
 source "$(dirname "$0")/orca_client.sh"
+# The game's own voice plays into a file: a voice without a sound device would leave the words to
+# Orca, and Orca would say them.
+printf 'pcm.!default { type file slave.pcm "null" file "%s" format "raw" }\n' "$work/voice.raw" >"$work/.asoundrc"
 
 "$program" >/dev/null 2>&1 &
 pid=$!
@@ -115,8 +118,33 @@ hear "$from" '^Game Over\. Final score [0-9]+, level 2\. High Score!!!$' >/dev/n
 level_one=$(spoken | awk '/^Level cleared\./ { exit } NR > 1 { print previous } { previous = $0 }')
 for row in 1 2 3 4 5 6 7 8; do
   word=${word_of_row[$row]}
-  times=$(grep -c -F "$word, left " <<<"$level_one" || true)
+  times=$(grep -c -E "^$(literal "$word"), left " <<<"$level_one" || true)
   [ "$times" -eq $((1 + reveals[$word])) ] \
     || { echo "\"$word\" was said $times times in the study phase and ${reveals[$word]} reveals"; exit 1; }
 done
-echo "Orca said every event of a level played by keys"
+
+# With speech on the game's own voice says each Russian word, stressed as marked, and Orca says only
+# where it stands, after the word: Orca's words wait for the game's voice to end (which the unit
+# tests pin, through the speech recorder).
+xdotool key Return
+wait_until gone '^Quillmere - Scores$'
+xdotool windowactivate --sync "$(main_window_id)"
+sleep 1
+voice_on=$(count)
+says() { # key expected-line [unlike]
+  local from
+  from=$(count)
+  xdotool key "$1"
+  hear "$from" "$2" "${3:-^$}" >/dev/null
+}
+says v 'Speech on\.$'
+# A new deal leaves the ring's button named "left 1", as Orca was last told: only the level is said.
+says n '^Level 1\.$'
+says Down '^left 2 push button\.$'
+says Right ', right 2 push button\.$' '^hidden, '
+says h '^hidden, right 2 push button\.$'
+says Left '^hidden, left 2 push button\.$'
+says space '^left 2 push button\.$'
+russian=$(spoken "$voice_on" | LC_ALL=C.UTF-8 grep -E '[а-яёА-ЯЁ]' || true)
+[ -z "$russian" ] || { echo "with speech on Orca said Russian words itself: $russian"; exit 1; }
+echo "Orca said every event of a level played by keys, and with speech on left the words to the game's voice"

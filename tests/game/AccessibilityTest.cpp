@@ -1,5 +1,6 @@
 #include "GameDriver.h"
 #include "platform/accessibility/Accessible.h"
+#include "platform/accessibility/ScreenReader.h"
 #include "platform/components/Button.h"
 #include "platform/components/Image.h"
 #include "platform/components/Label.h"
@@ -15,6 +16,7 @@
 #include "windows/Unit4.h"
 #include "windows/Unit5.h"
 #include "windows/WordFileDialog.h"
+#include "support/PlatformRecorder.h"
 #include "wordlib/GlyphCode.h"
 #include "wordlib/StressMarks.h"
 
@@ -914,6 +916,115 @@ TEST_F(Accessibility, InterfacesAnswerWithoutAScreenReader)
 {
     EXPECT_FALSE(QAccessible::isActive());
     EXPECT_NE(Of(game->Butts)->child(0), nullptr);
+}
+
+
+// With a screen reader running and speech on, the game's own voice says each Russian word the
+// reader would be shown, stressed as marked, and the reader says only where it stands; what the
+// reader is to be told next waits until the word has been said, so that the two never talk at
+// once. A word the game's voice could not make heard goes to the reader after all.
+class ScreenReaderVoice : public Accessibility {
+protected:
+    void SetUp() override
+    {
+        Accessibility::SetUp();
+        SetScreenReaderProbe([] { return true; });
+        ShowActive(game);
+    }
+    void TearDown() override
+    {
+        SetScreenReaderProbe({});
+        Accessibility::TearDown();
+    }
+
+    // The focus events a screen reader was given for the board's buttons, and the name then.
+    std::vector<std::string> FocusedNames()
+    {
+        std::vector<std::string> names;
+        for (const Announcement& a : Heard())
+            if (a.Type == QAccessible::Focus && qobject_cast<const TPictureButtonFace*>(a.Object) != nullptr)
+                names.push_back(a.Name);
+        return names;
+    }
+};
+
+TEST_F(ScreenReaderVoice, TheGameSaysTheWordAndTheReaderWaitsToSayThePlace)
+{
+    const auto key = [this](Qt::Key k) { return [this, k] { QTest::keyClick(game, k); }; };
+    const auto said = [this](int slot) { return std::vector<std::string> {WordOn(slot)}; };
+    const struct {
+        const char* What;
+        std::function<void()> Do;
+        std::function<std::vector<std::string>()> Spoken; // by the game's voice, in the step
+        std::function<std::string()> Presented;            // to the reader, once the word is said
+    } steps[] = {
+        {"the ring shown on a word", key(Qt::Key_Down), [&] { return said(0); }, [] { return "left 1"; }},
+        {"the ring onto a meaning", key(Qt::Key_Right), [] { return std::vector<std::string> {}; },
+            [this] { return FaceUpName(8); }},
+        {"back onto the word", key(Qt::Key_Left), [&] { return said(0); }, [] { return "left 1"; }},
+        {"a word picked in study", key(Qt::Key_Space), [&] { return said(0); }, [] { return ""; }},
+        {"into play", [this] { BeginPlay(); }, [] { return std::vector<std::string> {}; },
+            [] { return "hidden, left 1"; }},
+        {"a reveal after its meaning", [this] {
+             ClickSlot(PartnerOf(0));
+             QTest::keyClick(game, Qt::Key_Space);
+         }, [&] { return said(0); }, [] { return "left 1"; }},
+    };
+    StartGame();
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.What);
+        recorder->Spoken.clear();
+        heard.clear();
+        step.Do();
+        EXPECT_EQ(recorder->Spoken, step.Spoken());
+        const std::string presented = step.Presented();
+        if (!step.Spoken().empty()) {
+            EXPECT_EQ(FocusedNames(), std::vector<std::string> {}) << "the reader speaks before the word is said";
+            EXPECT_EQ(Notifications(heard), std::vector<std::string> {});
+        }
+        recorder->EndSaying();
+        EXPECT_EQ(FocusedNames(), presented.empty() ? std::vector<std::string> {} : std::vector<std::string> {presented});
+    }
+    EXPECT_EQ(Of(game->SlotButtons[0]->Face())->text(QAccessible::Description), "A pair, 250 points")
+        << "the pair is said with the place, after the word";
+
+    // A new deal leaves the name under the ring as it was presented ("left 1"), which a screen
+    // reader would take for what it presents and not say: the level's start goes as a notice.
+    recorder->Spoken.clear();
+    heard.clear();
+    QTest::keyClick(game, Qt::Key_N);
+    EXPECT_EQ(recorder->Spoken, said(0));
+    EXPECT_EQ(Notifications(Heard()), std::vector<std::string> {});
+    recorder->EndSaying();
+    EXPECT_EQ(FocusedNames(), std::vector<std::string> {});
+    EXPECT_EQ(Notifications(heard), std::vector<std::string> {"Level 1"});
+    for (int slot = 0; slot < 8; ++slot)
+        EXPECT_EQ(BoardNames()[static_cast<std::size_t>(slot)].find_first_of("\xd0\xd1"), std::string::npos)
+            << "slot " << slot << " gives the reader its Russian word";
+}
+
+// Who says the words follows the player's V and the voice's fate: speech off, or a voice that
+// was not heard, gives every name its word back, and nothing waits for the game's voice.
+TEST_F(ScreenReaderVoice, TheReaderHasTheWordsWhenTheGameCannotSayThem)
+{
+    StartGame();
+    EXPECT_EQ(BoardNames()[2], "left 3");
+    QTest::keyClick(game, Qt::Key_V);
+    EXPECT_EQ(BoardNames(), Expected({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})) << "speech off";
+    QTest::keyClick(game, Qt::Key_V);
+    EXPECT_EQ(BoardNames()[2], "left 3") << "speech on again";
+
+    heard.clear();
+    QTest::keyClick(game, Qt::Key_Down);
+    ASSERT_FALSE(recorder->BeingSaid.empty());
+    recorder->EndSaying(false);
+    EXPECT_EQ(FocusedNames(), std::vector<std::string> {FaceUpName(0)});
+    EXPECT_EQ(BoardNames(), Expected({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})) << "voice unheard";
+
+    heard.clear();
+    QTest::keyClick(game, Qt::Key_Down);
+    EXPECT_TRUE(recorder->BeingSaid.empty());
+    EXPECT_EQ(FocusedNames(), std::vector<std::string> {FaceUpName(1)}) << "nothing waits for an unheard voice";
 }
 
 }

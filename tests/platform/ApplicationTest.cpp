@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QPlainTextEdit>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -139,7 +140,8 @@ protected:
     void MakeControls() override
     {
         events_.push_back(std::string("make:") + (isVisible() ? "visible" : "hidden"));
-        Control = new QWidget(this);
+        // A text box, which would take a dropped file for text to insert.
+        Control = new QPlainTextEdit(this);
     }
     void FormShow() override { events_.push_back("show"); }
 
@@ -148,7 +150,7 @@ private:
 };
 
 // The control is made once, while the window is still hidden, however the window is first shown:
-// it shows with the window, and the show handler finds it.
+// it shows with the window, the show handler finds it, and it leaves dropped files to the window.
 TEST_F(FormEvents, ControlsLeftUntilShownAreThereWhenItShows)
 {
     const std::vector<std::pair<const char*, void (*)(TForm&)>> ways = {
@@ -160,10 +162,12 @@ TEST_F(FormEvents, ControlsLeftUntilShownAreThereWhenItShows)
         SCOPED_TRACE(name);
         events.clear();
         LateControlForm form(events);
+        form.AcceptFileDrops([](const std::string&) { });
         EXPECT_EQ(form.Control, nullptr);
         show(form);
         ASSERT_NE(form.Control, nullptr);
         EXPECT_TRUE(form.Control->isVisible());
+        EXPECT_FALSE(form.Control->acceptDrops()) << "a dropped file goes to the window";
         form.Hide();
         form.Show();
         EXPECT_EQ(events.front(), "make:hidden");

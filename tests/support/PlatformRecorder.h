@@ -1,5 +1,7 @@
 #pragma once
 
+#include "speech/Speech.h"
+
 #include <string>
 #include <vector>
 
@@ -17,4 +19,7 @@ public:
     int SoftBeeps = 0;
     // The marked texts that would have been spoken, in order.
     std::vector<std::string> Spoken;
+    // What waits to learn that the texts it asked for were said; EndSaying tells it, heard or not.
+    std::vector<SpeakingEnded> BeingSaid;
+    void EndSaying(bool heard = true);
 };
