@@ -30,6 +30,9 @@ void PlatformRecorder::EndSaying(bool heard)
 
 PlatformRecorder::~PlatformRecorder()
 {
+    // Whatever waits for a text to be said is told, so that no test leaves a screen reader's
+    // words held for the next one.
+    EndSaying();
     Application->SetMessageHandler(nullptr);
     SetBeepHandler(nullptr);
     SetSoftBeepHandler(nullptr);
