@@ -8,6 +8,10 @@ unset QT_QPA_PLATFORM
 work=$(mktemp -d)
 source "$(dirname "${BASH_SOURCE[0]}")/silent_settings.sh"
 cd "$work"
+# A script that starts no session bus of its own gives the game none: without one, D-Bus would
+# start one for the game's first screen-reader check by forking, which can hang the threads of a
+# sanitized build.
+[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
 
 # How many main windows of the game are shown.
 main_windows() { xwininfo -root -tree | grep -c '"Quillmere  --  ' || true; }

@@ -10,9 +10,6 @@ program=$1
 export XVFB_SCREEN=2048x1536x24
 source "$(dirname "$0")/common.sh"
 trap 'kill "${pid:-}" "${window_manager:-}" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work" "${window_manager_home:-}"' EXIT
-# No session bus: without one, D-Bus would start one for the game's first screen-reader check by
-# forking, which can hang a sanitized build's threads.
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
 start_window_manager
 
 start_game() {
