@@ -36,6 +36,32 @@ bool IsStep(int percent)
     return std::find(ZoomSteps.begin(), ZoomSteps.end(), percent) != ZoomSteps.end();
 }
 
+// Qt turns its scaling on for good with the first screen factor that is not 1, and the fonts it
+// makes while scaling is on are unhinted: back at 100%, text in a font first drawn after a zoom
+// would look otherwise than before it. Qt has no call that turns it off again; its two flags are
+// reached the one way C++ leaves to a private member, an explicit instantiation, which access
+// checking does not apply to. Fonts first drawn while zoomed stay unhinted: clearing Qt's font
+// cache makes them again, but then the default font draws otherwise than at start.
+bool& ScalingActive();
+bool& ScreenFactorSet();
+template <bool* Active, bool* FactorSet>
+struct ScalingFlags {
+    friend bool& ScalingActive() { return *Active; }
+    friend bool& ScreenFactorSet() { return *FactorSet; }
+};
+template struct ScalingFlags<&QHighDpiScaling::m_active, &QHighDpiScaling::m_screenFactorSet>;
+
+// Qt's flags as the desktop set them, taken before the first change.
+struct DesktopScaling {
+    bool Active;
+    bool FactorSet;
+};
+const DesktopScaling& DesktopFlags()
+{
+    static const DesktopScaling flags {ScalingActive(), ScreenFactorSet()};
+    return flags;
+}
+
 // A factor set on a screen takes the place of the one Qt worked out from the desktop (Xft.dpi,
 // QT_SCREEN_SCALE_FACTORS), and is multiplied by QT_SCALE_FACTOR: the desktop's share of each
 // screen is taken before the first change, so that the zoom multiplies it.
@@ -52,8 +78,14 @@ qreal DesktopShare(QScreen* screen)
 
 void ScaleWindows(int percent)
 {
+    const DesktopScaling desktop = DesktopFlags();
     for (QScreen* screen : QGuiApplication::screens())
         QHighDpiScaling::setScreenFactor(screen, DesktopShare(screen) * percent / 100.0);
+    // At 100% every screen has the desktop's factor again, which Qt works out as it did at start.
+    if (percent == 100) {
+        ScalingActive() = desktop.Active;
+        ScreenFactorSet() = desktop.FactorSet;
+    }
     // The style draws pieces (a slider's groove and handle) at the program's largest ratio, which
     // Qt works out once; kept, they were drawn for the old one and are scaled.
     QGuiApplicationPrivate::resetCachedDevicePixelRatio();

@@ -7,7 +7,10 @@
 #include "support/PlatformRecorder.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QImage>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPixmap>
 
 #include <gtest/gtest.h>
@@ -135,6 +138,34 @@ TEST_F(Zooming, AListRowShowsItsPictureAtTheWindowsRatio)
     const QImage shown = list.item(0)->icon().pixmap(QSize(8, 4), 2.0).toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown, picture.Canvas().PictureAt(2.0));
     EXPECT_EQ(list.RowPicture(0).convertToFormat(QImage::Format_RGB32), picture.Canvas().Picture());
+}
+
+// A line of text drawn at 100%, in a font of the size and the hinting, made the first time that
+// font is drawn.
+QImage Text(int pixelSize, QFont::HintingPreference hinting)
+{
+    QImage image(320, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QFont font = QApplication::font();
+    font.setPixelSize(pixelSize);
+    font.setHintingPreference(hinting);
+    painter.setFont(font);
+    painter.drawText(4, 30, "Quillmere, quillmere.example");
+    return image;
+}
+
+// Qt draws the fonts it makes while it scales unhinted. Back at 100%, a font first drawn after the
+// zoom is hinted as the desktop asks (Debian's fontconfig hints slightly), as before any zoom.
+// The size is drawn nowhere else, so that its fonts are made here.
+TEST_F(Zooming, TextIsHintedAgainBackAt100)
+{
+    ASSERT_NE(Text(23, QFont::PreferVerticalHinting), Text(23, QFont::PreferNoHinting)) << "the font takes no hinting";
+    for (const int back : {200, 125}) {
+        SetZoom(back);
+        SetZoom(100);
+    }
+    EXPECT_NE(Text(29, QFont::PreferDefaultHinting), Text(29, QFont::PreferNoHinting));
 }
 
 } // namespace
