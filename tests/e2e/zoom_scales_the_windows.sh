@@ -2,13 +2,17 @@
 # Starts the real program under Xvfb with a window manager and zooms it with its keys: at 200% the
 # main window is 1264 x 906 pixels inside its frame, a click at the doubled place of "New Game"
 # deals a level, and the zoom is kept for the next start, where the window looks as it did when
-# zoomed live (everything repainted at the new size). The desktop's own scale is multiplied:
-# with QT_SCALE_FACTOR=1.25 the kept 200% makes the window 2.5 times its size.
+# zoomed live (everything repainted at the new size). The desktop's own scale is multiplied: with
+# QT_SCALE_FACTOR=1.25 the kept 200% makes the window 2.5 times its size, and with Xft.dpi 144
+# (150%) three times.
 set -euo pipefail
 program=$1
 export XVFB_SCREEN=2048x1536x24
 source "$(dirname "$0")/common.sh"
 trap 'kill "${pid:-}" "${window_manager:-}" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work" "${window_manager_home:-}"' EXIT
+# No session bus: without one, D-Bus would start one for the game's first screen-reader check by
+# forking, which can hang a sanitized build's threads.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
 start_window_manager
 
 start_game() {
@@ -81,7 +85,14 @@ expect_size 1264x906 "back at 200%"
 quit_game
 
 QT_SCALE_FACTOR=1.25 start_game
-wait_until [ "$(client_size)" = 1580x1132 ] || wait_until [ "$(client_size)" = 1580x1133 ] \
-  || { echo "QT_SCALE_FACTOR=1.25 at 200%: the window is $(client_size), not 1580x1133"; exit 1; }
+expect_size 1580x1133 "QT_SCALE_FACTOR=1.25 at 200%"
+quit_game
+# A desktop at 150% tells its programs so through the X resources.
+xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	144
+"
+start_game
+expect_size 1896x1359 "Xft.dpi 144 at 200%"
+xdotool key ctrl+0
+expect_size 948x680 "Xft.dpi 144 at 100%"
 quit_game
 echo "every zoom step scaled the window, a click at a doubled place hit its button, and the zoom was kept"
