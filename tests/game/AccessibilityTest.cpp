@@ -427,7 +427,7 @@ TEST_F(Accessibility, BoardNamesThePhaseOfTheGame)
 // where a hidden or cleared button stands. With a screen reader running and speech on, the game's
 // voice says a face-up Russian word, and its button gives only its place. Each script is played by
 // keys in the active window, with and without a screen reader, the names checked after every step:
-// N, H, V, T, F and the arrows (<, >, ^, v) as keys, Space picks under the ring, P clicks the
+// N, H, V, T, F, p (P), c (C) and the arrows (<, >, ^, v) as keys, Space picks under the ring, P clicks the
 // partner of the button under the ring, "." lets the display time run out, C clears the rest of
 // the level, and E runs the time out; the Scores window that a game's end opens is closed.
 TEST_F(Accessibility, BoardNamesNeverFallBehindTheFaces)
@@ -443,6 +443,7 @@ TEST_F(Accessibility, BoardNamesNeverFallBehindTheFaces)
         "NH>v V V .vV PV v",
         "TNH>v PV.vV  CF N T",
         "TNH> V PVC vV F T N",
+        "N>vpcVpVcH pc.v pVc",
     };
     for (const bool readerRunning : {false, true}) {
         SetScreenReaderProbe([readerRunning] { return readerRunning; });
@@ -470,6 +471,8 @@ TEST_F(Accessibility, BoardNamesNeverFallBehindTheFaces)
                 case 'H': QTest::keyClick(game, Qt::Key_H); break;
                 case 'V': QTest::keyClick(game, Qt::Key_V); break;
                 case 'T': QTest::keyClick(game, Qt::Key_T); break;
+                case 'p': QTest::keyClick(game, Qt::Key_P); break;
+                case 'c': QTest::keyClick(game, Qt::Key_C); break;
                 case 'F': QTest::keyClick(game, Qt::Key_F); closeScores(); break;
                 case '<': QTest::keyClick(game, Qt::Key_Left); break;
                 case '>': QTest::keyClick(game, Qt::Key_Right); break;
