@@ -9,6 +9,7 @@
 #include "windows/DialogControls.h"
 #include "windows/PractiseTroubleWords.h"
 #include "windows/ProgressChart.h"
+#include "wordlib/StressMarks.h"
 
 TProgressWindow* ProgressWindow = nullptr;
 
@@ -115,7 +116,8 @@ void TProgressWindow::ShowHistory()
         const TroubleWord& word = trouble_[row];
         const std::string caption = word.Word + " - " + word.Meaning + ": " + MissedText(word);
         button->setText(QString::fromStdString(caption));
-        button->setAccessibleName(QString::fromStdString(caption));
+        // Unmarked for a screen reader, as the board's words are; a click gives the voice the mark.
+        button->setAccessibleName(QString::fromStdString(WithoutStressMarks(caption)));
     }
     if (trouble_.empty() && fault.empty())
         TroubleHeading->SetCaption(days.empty() ? "Trouble words: none yet, as no game has been played"

@@ -9,6 +9,7 @@
 #include "windows/PractiseTroubleWords.h"
 #include "windows/ReviewRows.h"
 #include "wordlib/GlyphCode.h"
+#include "wordlib/StressMarks.h"
 
 TReviewWindow* Review = nullptr;
 
@@ -54,8 +55,10 @@ void TReviewWindow::FormShow()
     for (const ReviewRow& row : rows) {
         const std::string word = DecodeGlyphs(row.Word);
         const std::string meaning = DecodeGlyphs(row.Meaning);
+        // A screen reader is given the words unmarked, as the board gives them, while the row's
+        // own word goes to the game's voice marked.
         Rows->AddRow(Form1->ComposeWord(row.Word), meaning + "\n" + row.WhatWentWrong,
-                     word + ", " + meaning + ": " + row.WhatWentWrong);
+                     WithoutStressMarks(word + ", " + meaning + ": " + row.WhatWentWrong));
         words_.push_back(row.Word);
     }
     Summary->SetCaption(ReviewSummary(Form1->LastGame, rows.size()));

@@ -2,7 +2,8 @@
 # Starts the real program under Xvfb with a window manager and holds each toolbar key down for two
 # seconds, long enough for the X server to repeat it some thirty times: each runs its command once.
 # N deals one level (the seen-counts of the working list rise by eight, one for each word dealt), V
-# turns speech on once, and the other keys rewrite no word file.
+# turns speech on once, T chooses untimed play once, each zoom key takes the zoom one step, and the
+# other keys rewrite no word file.
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/common.sh"
@@ -27,7 +28,8 @@ hold() { # the key, as xdotool names it
   xdotool windowactivate --sync "$main"
 }
 close_side_windows() {
-  for title in "Quillmere - Scores" "Quillmere - Help" "Quillmere - Alphabit Info"; do
+  for title in "Quillmere - Scores" "Quillmere - Help" "Quillmere - Alphabit Info" "Quillmere - Review" \
+    "Quillmere - Progress"; do
     if xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; then
       xdotool windowactivate --sync "$(xdotool search --onlyvisible --name "^$title\$" | head -n 1)"
       xdotool key Escape
@@ -45,8 +47,19 @@ hold v
 grep -qx 'Speech=true' "$XDG_CONFIG_HOME/quillmere/quillmere.conf" \
   || { echo "holding V did not leave speech turned on once:"; cat "$XDG_CONFIG_HOME/quillmere/quillmere.conf"; exit 1; }
 
+setting() { grep -x "$1=.*" "$XDG_CONFIG_HOME/quillmere/quillmere.conf" | cut -d= -f2; }
+hold t
+[ "$(setting Untimed)" = true ] || { echo "holding T did not choose untimed play once: Untimed=$(setting Untimed)"; exit 1; }
+hold t
+# Each zoom key held, and the zoom it leaves from the one before.
+for step in ctrl+plus:125 ctrl+equal:150 ctrl+KP_Add:200 ctrl+minus:150 ctrl+KP_Subtract:125 ctrl+0:100; do
+  hold "${step%%:*}"
+  [ "$(setting Zoom)" = "${step##*:}" ] \
+    || { echo "holding ${step%%:*} left the zoom at $(setting Zoom)%, not ${step##*:}%"; exit 1; }
+done
+
 files=$(word_files)
-for key in h p c s a F1 space Return; do
+for key in h p c s a r g i F1 space Return; do
   hold "$key"
   close_side_windows
   [ "$(word_files)" = "$files" ] || { echo "holding $key rewrote the word files"; exit 1; }

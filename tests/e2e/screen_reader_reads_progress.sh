@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb with an accessibility bus over a scripted fortnight of games,
 # opens the Progress window with the G key and reads it over AT-SPI: each chart says in a sentence
-# what it shows, and each trouble word is a push button named by the word, its meaning and its
-# rate. Any call that fails fails the test.
+# what it shows, and each trouble word is a push button named by the word (unmarked, as a speech
+# engine reads it best), its meaning and its rate. Any call that fails fails the test.
 set -euo pipefail
 shopt -s inherit_errexit
 program=$1
@@ -44,7 +44,7 @@ words=$(grep '|Words chart|' <<<"$nodes" | cut -d'|' -f3)
 said=$(property "$words" Description)
 [[ $said == "Words met "*", learnt "*", retired "* ]] || { echo "the words chart says \"$said\""; exit 1; }
 # The word the scripted games miss most comes first.
-grep -q "^push button|я́блоко - apple: missed [0-9]* of its last 10 showings ([0-9]*%)|" <<<"$nodes" ||
-  { echo "no trouble word button for я́блоко in:"; echo "$nodes"; exit 1; }
+grep -q "^push button|яблоко - apple: missed [0-9]* of its last 10 showings ([0-9]*%)|" <<<"$nodes" ||
+  { echo "no trouble word button for яблоко in:"; echo "$nodes"; exit 1; }
 kill -0 "$pid" 2>/dev/null || { echo "the game ended"; exit 1; }
 echo "the Progress window reads as sentences and named trouble words"

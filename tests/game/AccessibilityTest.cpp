@@ -61,6 +61,7 @@ protected:
     }
     void TearDown() override
     {
+        SetScreenReaderProbe({});
         SetAnnouncementHandler({});
         GameDriver::TearDown();
     }
@@ -422,12 +423,13 @@ TEST_F(Accessibility, BoardNamesThePhaseOfTheGame)
             "hidden, " + Place(slot));
 }
 
-// Whatever the player does, every board button's name says what its face shows: the word drawn
-// on it, or where a hidden or cleared button stands. Each script is played by keys in the active
-// window, the names checked after every step: N, H and the arrows (<, >, ^, v) as keys, Space
-// picks under the ring, P clicks the partner of the button under the ring, "." lets the display
-// time run out, C clears the rest of the level, and E runs the time out and closes the Scores
-// window.
+// Every board button is named for what it shows: the word and its place on a face-up button, or
+// where a hidden or cleared button stands. With a screen reader running and speech on, the game's
+// voice says a face-up Russian word, and its button gives only its place. Each script is played by
+// keys in the active window, with and without a screen reader, the names checked after every step:
+// N, H, V, T, F, p (P), c (C) and the arrows (<, >, ^, v) as keys, Space picks under the ring, P clicks the
+// partner of the button under the ring, "." lets the display time run out, C clears the rest of
+// the level, and E runs the time out; the Scores window that a game's end opens is closed.
 TEST_F(Accessibility, BoardNamesNeverFallBehindTheFaces)
 {
     const char* const scripts[] = {
@@ -437,44 +439,66 @@ TEST_F(Accessibility, BoardNamesNeverFallBehindTheFaces)
         "NH>  E vN",
         "NHv P C^ v",
         "N^vHv> ..PvN<<",
+        "N>vVvV^VN",
+        "NH>v V V .vV PV v",
+        "TNH>v PV.vV  CF N T",
+        "TNH> V PVC vV F T N",
+        "N>vpcVpVcH pc.v pVc",
     };
-    const auto expected = [this](int slot) {
-        const std::string face = FaceOf(slot);
-        if (face == "revealed")
-            return FaceUpName(slot);
-        const std::string place = ", " + Place(slot);
-        return (face == "hidden" ? "hidden" : face == "blank" ? "cleared" : "a " + face + " face") + place;
-    };
-    ShowActive(game);
-    for (const char* script : scripts) {
-        const std::string played(script);
-        for (std::size_t step = 0; step < played.size(); ++step) {
-            SCOPED_TRACE("\"" + played.substr(0, step + 1) + "\"");
-            switch (played[step]) {
-            case 'N': QTest::keyClick(game, Qt::Key_N); break;
-            case 'H': QTest::keyClick(game, Qt::Key_H); break;
-            case '<': QTest::keyClick(game, Qt::Key_Left); break;
-            case '>': QTest::keyClick(game, Qt::Key_Right); break;
-            case '^': QTest::keyClick(game, Qt::Key_Up); break;
-            case 'v': QTest::keyClick(game, Qt::Key_Down); break;
-            case ' ': QTest::keyClick(game, Qt::Key_Space); break;
-            case 'P': ClickSlot(PartnerOf(game->FocusSlot)); break;
-            case '.': Tick(DisplayTicks()); break;
-            case 'C': ClearTheRestOfTheLevel(); break;
-            case 'E':
-                LastTimeStepNext();
-                Tick();
-                ASSERT_TRUE(GameOver->Visible());
+    for (const bool readerRunning : {false, true}) {
+        SetScreenReaderProbe([readerRunning] { return readerRunning; });
+        const auto expected = [this, readerRunning](int slot) {
+            const std::string face = FaceOf(slot);
+            const std::string place = Place(slot);
+            if (face == "revealed" || face == "framed")
+                return readerRunning && SpeechOn() && slot < 8 ? place : FaceUpName(slot);
+            return (face == "hidden" ? "hidden" : face == "blank" ? "cleared" : "a " + face + " face") + ", " + place;
+        };
+        const auto closeScores = [this] {
+            if (GameOver->Visible()) {
                 GameOver->Button1->click();
                 ShowActive(game);
-                break;
             }
-            QCoreApplication::processEvents();
-            const std::vector<std::string> names = BoardNames();
-            for (int slot = 0; slot < 16; ++slot)
-                EXPECT_EQ(names[static_cast<std::size_t>(slot)], expected(slot)) << "slot " << slot;
-            if (QAccessibleInterface* focused = Of(game->Butts)->focusChild()) {
-                EXPECT_EQ(focused->text(QAccessible::Name).toStdString(), expected(game->FocusSlot));
+        };
+        ShowActive(game);
+        for (const char* script : scripts) {
+            const std::string played(script);
+            for (std::size_t step = 0; step < played.size(); ++step) {
+                SCOPED_TRACE(std::string(readerRunning ? "with" : "without") + " a screen reader: \""
+                             + played.substr(0, step + 1) + "\"");
+                switch (played[step]) {
+                case 'N': QTest::keyClick(game, Qt::Key_N); break;
+                case 'H': QTest::keyClick(game, Qt::Key_H); break;
+                case 'V': QTest::keyClick(game, Qt::Key_V); break;
+                case 'T': QTest::keyClick(game, Qt::Key_T); break;
+                case 'p': QTest::keyClick(game, Qt::Key_P); break;
+                case 'c': QTest::keyClick(game, Qt::Key_C); break;
+                case 'F': QTest::keyClick(game, Qt::Key_F); closeScores(); break;
+                case '<': QTest::keyClick(game, Qt::Key_Left); break;
+                case '>': QTest::keyClick(game, Qt::Key_Right); break;
+                case '^': QTest::keyClick(game, Qt::Key_Up); break;
+                case 'v': QTest::keyClick(game, Qt::Key_Down); break;
+                case ' ': QTest::keyClick(game, Qt::Key_Space); break;
+                case 'P': ClickSlot(PartnerOf(game->FocusSlot)); break;
+                case '.': Tick(DisplayTicks()); break;
+                case 'C': ClearTheRestOfTheLevel(); break;
+                case 'E':
+                    LastTimeStepNext();
+                    Tick();
+                    ASSERT_TRUE(GameOver->Visible());
+                    closeScores();
+                    break;
+                }
+                QCoreApplication::processEvents();
+                const std::vector<std::string> names = BoardNames();
+                for (int slot = 0; slot < 16; ++slot)
+                    EXPECT_EQ(names[static_cast<std::size_t>(slot)], expected(slot)) << "slot " << slot;
+                // What the game's voice was saying has ended: the reader is told what waited for it.
+                recorder->EndSaying();
+                QCoreApplication::processEvents();
+                if (QAccessibleInterface* focused = Of(game->Butts)->focusChild()) {
+                    EXPECT_EQ(focused->text(QAccessible::Name).toStdString(), expected(game->FocusSlot));
+                }
             }
         }
     }

@@ -19,6 +19,12 @@ QImage FaceMargin(const QImage& face)
 {
     return face.copy(0, 0, face.width(), 5);
 }
+
+// The same rows within the three pixels of the frame that untimed play draws round a pick.
+QImage MarginInsideFrame(const QImage& face)
+{
+    return face.copy(3, 3, face.width() - 6, 2);
+}
 }
 
 void GameDriver::StartGame()
@@ -97,6 +103,8 @@ std::string GameDriver::FaceOf(int slot) const
         return "hidden";
     if (FaceMargin(face) == FaceMargin(game->but_down->Canvas().Picture()))
         return "revealed";
+    if (MarginInsideFrame(face) == MarginInsideFrame(game->but_down->Canvas().Picture()))
+        return "framed";
     QImage navy(face.size(), face.format());
     navy.fill(QColor(0, 0, 128));
     if (face == navy)

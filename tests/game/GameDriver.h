@@ -31,7 +31,8 @@ protected:
     // Puts the clock one tick before the step that finds the time bar empty.
     void LastTimeStepNext();
 
-    // "hidden", "revealed", "blank" or "mixed", from the board's pixels.
+    // "hidden", "revealed", "framed" (a revealed word in a frame), "blank" or "mixed", from the
+    // board's pixels.
     std::string FaceOf(int slot) const;
     bool AllFaces(const std::string& face) const;
 

@@ -12,6 +12,7 @@
 #include "wordlib/DealtPositions.h"
 #include "wordlib/GameFiles.h"
 #include "wordlib/GlyphCode.h"
+#include "wordlib/StressMarks.h"
 #include "wordlib/WordListContents.h"
 
 #include <QAccessible>
@@ -128,7 +129,8 @@ TEST_F(ReviewWindow, ListsTheLostGamesPairsAndSaysTheirWords)
     const std::string word1 = DecodeGlyphs(lost.Entries[1].Word);
     const std::string meaning1 = DecodeGlyphs(lost.Entries[1].Meaning);
     EXPECT_EQ(rows->RowText(0), DecodeGlyphs(lost.Entries[0].Meaning) + "\npicked with '" + meaning1 + "'; never found");
-    EXPECT_EQ(rows->RowReadAs(1), word1 + ", " + meaning1 + ": picked with '" + word0 + "'; never found");
+    EXPECT_EQ(rows->RowReadAs(1),
+              WithoutStressMarks(word1 + ", " + meaning1 + ": picked with '" + word0 + "'; never found"));
     EXPECT_EQ(rows->RowText(2), DecodeGlyphs(lost.Entries[3].Meaning) + "\nnever found");
     EXPECT_EQ(rows->RowPicture(0).convertToFormat(QImage::Format_RGB32), boardFace.convertToFormat(QImage::Format_RGB32));
 
@@ -151,6 +153,34 @@ TEST_F(ReviewWindow, ListsTheLostGamesPairsAndSaysTheirWords)
     EXPECT_FALSE(Review->Visible());
     EXPECT_FALSE(game->Paused);
     EXPECT_FALSE(game->Running);
+}
+
+// A screen reader reads a row's words unmarked, as the board names them; Space gives the row's
+// word to the game's voice with its mark.
+TEST_F(ReviewWindow, AScreenReaderReadsTheRowsWordsUnmarked)
+{
+    game->show();
+    const auto glyphs = [](const char* utf8) { return EncodeGlyphs(utf8).Bytes; };
+    DealtEntryOutcome missed;
+    missed.Word = glyphs("ко́шка");
+    missed.Meaning = glyphs("cat");
+    missed.Reveals = 1;
+    missed.PickedWith = {glyphs("соба́ка")};
+    missed.Played = true;
+    game->LastGame.Entries = {missed};
+    QTest::keyClick(game, Qt::Key_R);
+    ASSERT_TRUE(Review->Visible());
+    ASSERT_EQ(Review->Rows->RowCount(), 1);
+    EXPECT_EQ(Review->Rows->RowReadAs(0), "кошка, cat: picked with 'собака'; never found");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Review->Rows)->child(0)->text(QAccessible::Name).toStdString(),
+              Review->Rows->RowReadAs(0));
+    recorder->Spoken.clear();
+    Review->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Review));
+    Review->Rows->setCurrentRow(0);
+    QTest::keyClick(Review->Rows, Qt::Key_Space);
+    EXPECT_EQ(recorder->Spoken, std::vector<std::string>{"ко́шка"});
+    Review->Ok->click();
 }
 
 // R shows the last game's review at any time; during the next game it pauses that game until the

@@ -105,8 +105,8 @@ TEST_F(UntimedPlay, NoClockAndAFirstPickWaitsForTheSecond)
     ClickSlot(9);
     Tick(DisplayTicks() - 1);
     // Up, and framed as a miss.
-    EXPECT_EQ(FaceOf(left), "mixed");
-    EXPECT_EQ(FaceOf(9), "mixed");
+    EXPECT_EQ(FaceOf(left), "framed");
+    EXPECT_EQ(FaceOf(9), "framed");
     Tick();
     EXPECT_EQ(FaceOf(left), "hidden");
     EXPECT_EQ(FaceOf(9), "hidden");

@@ -12,6 +12,7 @@
 #include "wordlib/DealtPositions.h"
 #include "wordlib/GameFiles.h"
 #include "wordlib/GlyphCode.h"
+#include "wordlib/StressMarks.h"
 
 #include <QImage>
 
@@ -125,22 +126,25 @@ TEST(ProgressChartScale, LinesStandAtDistinctWholeNumbers)
     }
 }
 
-// Each trouble word is a button that says the word; rows beyond them are hidden.
+// Each trouble word is a button that says the word, its stress marked; a screen reader reads it
+// unmarked, as on the board. Rows beyond them are hidden.
 TEST_F(ProgressWindowTest, TroubleWordsAreSaidOnAClick)
 {
     {
         LearnerHistory history(HistoryFile);
         history.Record(Game(NoonOfDay(5), PlayMode::Timed, 0,
-            { Showing("кот", "cat", 2, 1, true), Showing("дом", "house", 1, 0, false), FoundAtOnce("лес", "forest") }));
+            { Showing("ко́шка", "cat", 2, 1, true), Showing("дом", "house", 1, 0, false), FoundAtOnce("лес", "forest") }));
     }
     PressG();
     EXPECT_TRUE(ProgressWindow->TroubleButtons[0]->isVisibleTo(ProgressWindow));
     EXPECT_TRUE(ProgressWindow->TroubleButtons[1]->isVisibleTo(ProgressWindow));
     EXPECT_FALSE(ProgressWindow->TroubleButtons[2]->isVisibleTo(ProgressWindow)) << "лес is no trouble word";
     const std::string caption = ProgressWindow->TroubleButtons[1]->text().toStdString();
-    EXPECT_EQ(caption.find("кот - cat: missed 1 of its last 1 showing (100%)"), 0u) << caption;
+    EXPECT_EQ(caption.find("ко́шка - cat: missed 1 of its last 1 showing (100%)"), 0u) << caption;
+    EXPECT_EQ(ProgressWindow->TroubleButtons[1]->accessibleName().toStdString(), WithoutStressMarks(caption));
+    EXPECT_EQ(ProgressWindow->TroubleButtons[1]->accessibleName().toStdString().find("кошка - cat"), 0u);
     ProgressWindow->TroubleButtons[1]->click();
-    EXPECT_EQ(recorder->Spoken, std::vector<std::string> { "кот" });
+    EXPECT_EQ(recorder->Spoken, std::vector<std::string> { "ко́шка" });
 }
 
 // Between games the trouble words go where the next level deals likeliest, the most missed first;
