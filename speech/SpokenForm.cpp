@@ -21,11 +21,6 @@ bool IsRussianVowel(char32_t c)
     return RussianVowels.find(c) != std::u32string_view::npos;
 }
 
-bool IsCyrillic(char32_t c)
-{
-    return c >= 0x0400 && c <= 0x04FF;
-}
-
 char32_t Lower(char32_t c)
 {
     if (c >= U'А' && c <= U'Я')
@@ -45,22 +40,6 @@ std::u32string Lowered(std::u32string_view text)
 {
     std::u32string out(text);
     std::transform(out.begin(), out.end(), out.begin(), Lower);
-    return out;
-}
-
-std::u32string Decode(std::string_view utf8)
-{
-    std::u32string out;
-    for (std::size_t at = 0; at < utf8.size();) {
-        const auto c = DecodeUtf8(utf8, at);
-        if (!c) {
-            out += U'\uFFFD';
-            ++at;
-            continue;
-        }
-        out += c->CodePoint;
-        at += c->Length;
-    }
     return out;
 }
 
@@ -269,7 +248,7 @@ Word Respelled(const Word& word)
     if (row == table.end())
         return word;
     Word respelled = word;
-    respelled.Letters = Decode(row->second);
+    respelled.Letters = DecodeUtf8Text(row->second);
     if (respelled.Letters.size() != word.Letters.size())
         return word;
     return respelled;
@@ -687,7 +666,7 @@ bool IsVowelPhoneme(std::string_view phoneme)
 
 std::optional<std::vector<std::string>> SpokenPhonemes(std::string_view markedWord, const ReadPhonemes& read)
 {
-    return Built(ParseWord(Decode(markedWord)), read);
+    return Built(ParseWord(DecodeUtf8Text(markedWord)), read);
 }
 
 std::string PhonemeInput(const std::vector<std::string>& phonemes)
@@ -722,7 +701,7 @@ std::string EngineNotation(const PhonemeWords& said)
 
 SpokenForm SpokenFormOf(std::string_view markedText, const ReadPhonemes& read)
 {
-    const std::u32string text = Decode(markedText);
+    const std::u32string text = DecodeUtf8Text(markedText);
     // The text in turns of words and what stands between them.
     struct Piece {
         std::u32string_view Text;

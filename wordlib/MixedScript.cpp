@@ -21,11 +21,6 @@ constexpr std::array<LookAlike, 27> LookAlikes = {{
     {0x00C1, "А\u0301"}, {0x00C9, "Е\u0301"}, {0x00D3, "О\u0301"}, {0x00DD, "У\u0301"},
 }};
 
-bool IsCyrillic(char32_t c)
-{
-    return c >= 0x0400 && c <= 0x04FF;
-}
-
 bool IsLatinLetter(char32_t c)
 {
     return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= 0x00C0 && c <= 0x024F && c != 0x00D7

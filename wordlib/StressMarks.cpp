@@ -8,11 +8,6 @@ constexpr std::string_view StressMark = "\u0301";
 constexpr char32_t StressMarkCode = 0x0301;
 constexpr std::u32string_view RussianVowels = U"аеёиоуыэюяАЕЁИОУЫЭЮЯ";
 
-bool IsCyrillic(char32_t c)
-{
-    return c >= 0x0400 && c <= 0x04FF;
-}
-
 // What a word's letters say of its stress, counted as they are read.
 class WordMarks {
 public:
@@ -61,12 +56,7 @@ std::string WithoutStressMarks(std::string_view utf8)
 
 StressMarking StressMarkingOf(std::string_view utf8)
 {
-    std::u32string text;
-    for (std::size_t at = 0; at < utf8.size();) {
-        const auto c = DecodeUtf8(utf8, at);
-        text += c ? c->CodePoint : U'\uFFFD';
-        at += c ? c->Length : 1;
-    }
+    const std::u32string text = DecodeUtf8Text(utf8);
     StressMarking marking;
     std::string word;
     WordMarks marks;

@@ -57,3 +57,14 @@ std::string EncodeUtf8(char32_t codePoint)
     }
     return out;
 }
+
+std::u32string DecodeUtf8Text(std::string_view utf8)
+{
+    std::u32string out;
+    for (std::size_t at = 0; at < utf8.size();) {
+        const auto c = DecodeUtf8(utf8, at);
+        out += c ? c->CodePoint : U'\uFFFD';
+        at += c ? c->Length : 1;
+    }
+    return out;
+}
