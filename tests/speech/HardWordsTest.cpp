@@ -227,27 +227,29 @@ std::optional<std::ptrdiff_t> SilentLettersDropped(const Letters& letters, const
     return std::nullopt;
 }
 
-std::string SilentLeftOut(const Letters& letters, const Said& said)
+// Why the word's silent cluster does not drop `wanted` letters (one, or none), or an empty text.
+std::string SilentDroppedAsWanted(const Letters& letters, const Said& said, std::ptrdiff_t wanted)
 {
     const SilentCluster* cluster = nullptr;
     const auto dropped = SilentLettersDropped(letters, said, cluster);
     if (!dropped)
         return "no silent cluster in the word";
-    if (*dropped != 1)
-        return "the silent " + Encoded(cluster->Cluster.substr(cluster->Silent, 1)) + " of " + Encoded(cluster->Cluster) + " is said";
-    return {};
+    if (*dropped == wanted)
+        return {};
+    const std::string letter = Encoded(cluster->Cluster.substr(cluster->Silent, 1));
+    return wanted == 1 ? "the silent " + letter + " of " + Encoded(cluster->Cluster) + " is said"
+                       : "the " + letter + " of " + Encoded(cluster->Cluster) + " is left out";
+}
+
+std::string SilentLeftOut(const Letters& letters, const Said& said)
+{
+    return SilentDroppedAsWanted(letters, said, 1);
 }
 
 // Where the letter is silent only in some stems, the words outside them say it.
 std::string SaidInFull(const Letters& letters, const Said& said)
 {
-    const SilentCluster* cluster = nullptr;
-    const auto dropped = SilentLettersDropped(letters, said, cluster);
-    if (!dropped)
-        return "no silent cluster in the word";
-    if (*dropped != 0)
-        return "the " + Encoded(cluster->Cluster.substr(cluster->Silent, 1)) + " of " + Encoded(cluster->Cluster) + " is left out";
-    return {};
+    return SilentDroppedAsWanted(letters, said, 0);
 }
 
 std::string SoftSignSoft(const Letters& letters, const Said& said)
