@@ -1,5 +1,8 @@
-# Sourced by the end-to-end scripts that read the game over AT-SPI, as a screen reader does: starts
-# an accessibility bus and gives the calls to read the accessible tree. Run under dbus-run-session.
+# Sourced by the end-to-end scripts that read the game over AT-SPI, as a screen reader does: in the
+# fresh directory $work that common.sh makes (the caller removes it), under a session bus of the
+# script's own, starts an accessibility bus and gives the calls to read the accessible tree.
+session_bus=1
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 # the time. Its literal replies are parsed in the shell, without a further process per call.
 send() { # bus destination path method [arguments...]

@@ -1,8 +1,9 @@
-# Sourced by the end-to-end scripts: runs the script under its own Xvfb server, in a fresh
-# empty directory that is removed at the end, and waits for the game's main window.
+# Sourced by the end-to-end scripts: runs the script under its own Xvfb server (and, when
+# $session_bus is set, a session bus of its own), in a fresh empty directory that is removed at the
+# end, and waits for the game's main window.
 
 if [ -z "${IN_XVFB:-}" ]; then
-  IN_XVFB=1 exec "$(dirname "${BASH_SOURCE[0]}")/with_x_server.sh" "$0" "$@"
+  IN_XVFB=1 exec "$(dirname "${BASH_SOURCE[0]}")/with_x_server.sh" ${session_bus:+dbus-run-session --} "$0" "$@"
 fi
 unset QT_QPA_PLATFORM
 work=$(mktemp -d)

@@ -30,8 +30,8 @@ hold() { # the key, as xdotool names it
 close_side_windows() {
   for title in "Quillmere - Scores" "Quillmere - Help" "Quillmere - Alphabit Info" "Quillmere - Review" \
     "Quillmere - Progress"; do
-    if xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; then
-      xdotool windowactivate --sync "$(xdotool search --onlyvisible --name "^$title\$" | head -n 1)"
+    if shown "^$title\$"; then
+      xdotool windowactivate --sync "$(shown_window "^$title\$")"
       xdotool key Escape
       sleep 0.3
     fi

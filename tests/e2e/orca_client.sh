@@ -1,8 +1,9 @@
-# Sourced by the end-to-end scripts that listen to the Orca screen reader, run under
+# Sourced by the end-to-end scripts that listen to the Orca screen reader, run (by common.sh) under
 # with_x_server.sh and dbus-run-session: in the fresh directory $work that common.sh makes (the
 # caller removes it), with a window manager, an accessibility bus and Orca 43 writing its debug
 # record, and the calls that read what Orca said from that record. Sets $bus, $orca,
 # $window_manager and $log.
+session_bus=1
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 # Orca keeps its settings under the home folder; they are the test's own.
 export HOME=$work XDG_DATA_HOME=$work/.data XDG_CACHE_HOME=$work/.cache

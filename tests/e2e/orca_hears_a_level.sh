@@ -12,9 +12,6 @@
 set -euo pipefail
 shopt -s inherit_errexit
 program=$(readlink -f "$1")
-if [ -z "${IN_XVFB:-}" ]; then
-  IN_XVFB=1 exec "$(dirname "$0")/with_x_server.sh" dbus-run-session -- "$0" "$@"
-fi
 finish() {
   [ -z "${ORCA_TRANSCRIPT:-}" ] || said >"$ORCA_TRANSCRIPT"
   kill "${pid:-}" "${orca:-}" "${window_manager:-}" "${bus:-}" 2>/dev/null || true

@@ -7,32 +7,17 @@ set -euo pipefail
 shopt -s inherit_errexit
 program=$1
 scripted_week=$2
-if [ -z "${IN_XVFB:-}" ]; then
-  IN_XVFB=1 exec "$(dirname "$0")/with_x_server.sh" dbus-run-session -- "$0" "$@"
-fi
-unset QT_QPA_PLATFORM
-work=$(mktemp -d)
-trap 'kill "${pid:-}" "${bus:-}" 2>/dev/null || true; wait "${pid:-}" "${bus:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-source "$(dirname "$0")/silent_settings.sh"
+trap 'kill "${pid:-}" "${bus:-}" 2>/dev/null || true; wait "${pid:-}" "${bus:-}" 2>/dev/null || true; rm -rf "${work:-}"' EXIT
 source "$(dirname "$0")/atspi_client.sh"
 
-cd "$work"
 "$scripted_week" "Quillmere history.sqlite"
 start_on_accessibility_bus "$program"
 
-
 # No window manager runs: the game gets the keyboard by being given the input focus.
-for _ in $(seq 1 100); do
-  main=$(xdotool search --onlyvisible --name '^Quillmere  --  ' 2>/dev/null | head -n 1) || true
-  [ -n "$main" ] && break
-  sleep 0.1
-done
-xdotool windowfocus --sync "$main"
+wait_until shown '^Quillmere  --  ' || true
+xdotool windowfocus --sync "$(shown_window '^Quillmere  --  ')"
 xdotool key g
-for _ in $(seq 1 100); do
-  xdotool search --onlyvisible --name '^Quillmere - Progress$' >/dev/null 2>&1 && break
-  sleep 0.1
-done
+wait_until shown '^Quillmere - Progress$' || true
 
 nodes=$(tree /org/a11y/atspi/accessible/root)
 chart=$(grep '|Timed scores chart|' <<<"$nodes" | cut -d'|' -f3)

@@ -9,16 +9,9 @@
 set -euo pipefail
 shopt -s inherit_errexit
 program=$1
-if [ -z "${IN_XVFB:-}" ]; then
-  IN_XVFB=1 exec "$(dirname "$0")/with_x_server.sh" dbus-run-session -- "$0" "$@"
-fi
-unset QT_QPA_PLATFORM
-work=$(mktemp -d)
-trap 'kill "${pid:-}" "${bus:-}" 2>/dev/null || true; wait "${pid:-}" "${bus:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-source "$(dirname "$0")/silent_settings.sh"
+trap 'kill "${pid:-}" "${bus:-}" 2>/dev/null || true; wait "${pid:-}" "${bus:-}" 2>/dev/null || true; rm -rf "${work:-}"' EXIT
 source "$(dirname "$0")/atspi_client.sh"
 
-cd "$work"
 start_on_accessibility_bus "$program"
 
 nodes=$(tree /org/a11y/atspi/accessible/root)

@@ -31,6 +31,7 @@ wait_until_active() {
 }
 # Whether the game's window is on the screen (not minimised, not hidden).
 viewable() { [[ $(xwininfo -id "$game") == *IsViewable* ]]; }
+hidden() { ! viewable; }
 # A message box of the second start: its window is titled like the program.
 message_box() { xdotool search --onlyvisible --name '^Quillmere$' 2>/dev/null | head -n1 || true; }
 # Starts the program again and waits for it to end; what it said goes to $said, its status to
@@ -87,11 +88,7 @@ wait_until_active "$game" "after a second start behind another window"
 # xdotool's --sync does not wait for a minimise (it returns at once, before the window manager
 # has iconified anything), so the window's map state is watched here.
 xdotool windowminimize "$game"
-for _ in $(seq 1 100); do
-  viewable || break
-  sleep 0.1
-done
-viewable && { echo "the game's window did not minimise"; exit 1; }
+wait_until hidden || { echo "the game's window did not minimise"; exit 1; }
 second_start
 wait_until_active "$game" "after a second start while minimised"
 viewable || { echo "the game's window stayed minimised"; exit 1; }
