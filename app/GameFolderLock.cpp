@@ -10,6 +10,14 @@
 
 namespace {
 constexpr char AlreadyRunning[] = "Quillmere is already running in this folder";
+
+// Said where the start was asked from, and to a player who started the game from a menu.
+std::unique_ptr<TFolderLock> Refuse(const std::string& why)
+{
+    std::fprintf(stderr, "%s\n", why.c_str());
+    Application->ShowMessage(why);
+    return nullptr;
+}
 }
 
 std::unique_ptr<TFolderLock> LockGameFolder()
@@ -17,20 +25,14 @@ std::unique_ptr<TFolderLock> LockGameFolder()
     std::string holder;
     if (auto lock = TakeGameLock({}, &holder))
         return lock;
-    if (holder == WordToolName) {
-        const std::string busy = std::string(WordToolName)
-                                 + " is changing the game's files in this folder: start Quillmere again once it is done";
-        std::fprintf(stderr, "%s\n", busy.c_str());
-        Application->ShowMessage(busy);
-        return nullptr;
-    }
+    if (holder == WordToolName)
+        return Refuse(std::string(WordToolName)
+                      + " is changing the game's files in this folder: start Quillmere again once it is done");
     if (AskRunningCopyToRaise()) {
         std::fprintf(stderr, "%s: its window is brought to the front\n", AlreadyRunning);
         return nullptr;
     }
-    std::fprintf(stderr, "%s\n", AlreadyRunning);
-    Application->ShowMessage(AlreadyRunning);
-    return nullptr;
+    return Refuse(AlreadyRunning);
 }
 
 std::unique_ptr<TRaiseListener> ListenForLaterStarts()

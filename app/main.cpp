@@ -12,11 +12,17 @@
 
 #include <QApplication>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <sstream>
 
 int main(int argc, char* argv[])
 {
+    // The threads of the start allocate little, but what a thread frees in an arena of its own
+    // stays resident once the thread has ended: every thread allocates from the one arena instead,
+    // which takes effect only when set before the first thread starts.
+    mallopt(M_ARENA_MAX, 1);
     // Without the standard streams: setting them up would cost every start a quarter of a
     // mebibyte, for the rare start with a command line.
     if (argc > 1) {

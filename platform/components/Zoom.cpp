@@ -106,6 +106,14 @@ void ScaleWindows(int percent)
             control->update();
     }
 }
+
+void ZoomTo(int percent)
+{
+    if (percent == CurrentZoom())
+        return;
+    CurrentZoom() = percent;
+    ScaleWindows(percent);
+}
 }
 
 int Zoom()
@@ -130,19 +138,14 @@ void SetZoom(int percent)
     if (!IsStep(percent))
         percent = 100;
     PlayerSettings().setValue(ZoomKey, percent);
-    if (percent == CurrentZoom())
-        return;
-    CurrentZoom() = percent;
-    ScaleWindows(percent);
+    ZoomTo(percent);
 }
 
 void ApplySavedZoom()
 {
     const int saved = PlayerSettings().value(ZoomKey, 100).toInt();
-    if (!IsStep(saved) || saved == CurrentZoom())
-        return;
-    CurrentZoom() = saved;
-    ScaleWindows(saved);
+    if (IsStep(saved))
+        ZoomTo(saved);
 }
 
 bool ZoomByKey(TKey key, TShiftState shift)

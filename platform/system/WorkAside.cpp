@@ -1,25 +1,12 @@
 #include "platform/system/WorkAside.h"
 
-#include <malloc.h>
 #include <pthread.h>
 #include <sched.h>
 
 #include <utility>
 
-namespace {
-// The work aside allocates little, but what a thread frees in an arena of its own stays resident
-// once the thread has ended: every thread allocates from the one arena instead. Set before the
-// first thread aside starts, which at start-up is the program's first thread.
-void AllocateFromOneArena()
-{
-    static const bool set = mallopt(M_ARENA_MAX, 1) == 1;
-    (void)set;
-}
-}
-
 TWorkAside::TWorkAside(std::function<void()> work)
 {
-    AllocateFromOneArena();
     thread_ = std::jthread([this, work = std::move(work)] {
         try {
             work();

@@ -347,14 +347,6 @@ TEST_F(LookAlikes, KeysDecideWhereTheTextsDiffer)
 TEST_F(LookAlikes, ChainPickedInTheStrandingOrderStillClears)
 {
     PlayLevelOf({"Chain", {"A", "A", "B", "w3", "w4", "w5", "w6", "w7"}, {"x", "y", "y", "m3", "m4", "m5", "m6", "m7"}});
-    // The standing left button showing the text, in the left column of the board.
-    const auto leftShowing = [this](const std::string& text) {
-        for (int slot = 0; slot < 8; ++slot)
-            if (game->Present[static_cast<std::size_t>(slot)] && game->Words.Cells(0, slot) == text)
-                return slot;
-        ADD_FAILURE() << "no " << text << " standing";
-        return 0;
-    };
     std::int32_t scored = 0;
     const auto pick = [this, &scored](int left, int right) {
         const std::int32_t before = game->Score;
@@ -367,12 +359,12 @@ TEST_F(LookAlikes, ChainPickedInTheStrandingOrderStillClears)
     };
 
     EXPECT_TRUE(pick(PartnerOf(8 + 0), 8 + 1)) << "A and y read as (A, y)";
-    EXPECT_FALSE(pick(leftShowing("A"), 8 + 2)) << "no (A, y) is left";
+    EXPECT_FALSE(pick(StandingSlot(0, "A"), 8 + 2)) << "no (A, y) is left";
     EXPECT_EQ(scored, -2 * 25) << "no points for it";
     EXPECT_EQ(recorder->Beeps, 1) << "no beep for it";
 
-    EXPECT_TRUE(pick(leftShowing("A"), 8 + 0)) << "the A left over pairs with x";
-    EXPECT_TRUE(pick(leftShowing("B"), 8 + 2));
+    EXPECT_TRUE(pick(StandingSlot(0, "A"), 8 + 0)) << "the A left over pairs with x";
+    EXPECT_TRUE(pick(StandingSlot(0, "B"), 8 + 2));
     for (int key = 3; key < 8; ++key)
         EXPECT_TRUE(pick(PartnerOf(8 + key), 8 + key));
     EXPECT_EQ(game->Level, 2) << "the level should have cleared";

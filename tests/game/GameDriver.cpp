@@ -74,6 +74,17 @@ int GameDriver::PartnerOf(int slot) const
     return -1;
 }
 
+int GameDriver::StandingSlot(int column, const std::string& text) const
+{
+    for (int row = 0; row < 8; ++row) {
+        const int slot = 8 * column + row;
+        if (game->Present[static_cast<std::size_t>(slot)] && game->Words.Cells(column, row) == text)
+            return slot;
+    }
+    ADD_FAILURE() << "no " << text << " standing";
+    return 8 * column;
+}
+
 void GameDriver::ClearTheRestOfTheLevel()
 {
     for (int slot = 0; slot < 8; ++slot) {

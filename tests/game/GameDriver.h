@@ -23,6 +23,8 @@ protected:
     void ReleaseAt(int x, int y);
     // The slot in the other column whose key equals this slot's key.
     int PartnerOf(int slot) const;
+    // The standing button of the column (0 left, 1 right) that shows the text.
+    int StandingSlot(int column, const std::string& text) const;
     // Pairs every button still on the board with its partner, each pair's display time left to
     // run out: the level is cleared and the next one starts.
     void ClearTheRestOfTheLevel();

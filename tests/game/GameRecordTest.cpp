@@ -115,20 +115,6 @@ TEST_F(GameRecording, LookAlikePicksCountTheirRevealsForTheEntryFound)
         game->Words.SetCells(1, row, meanings[static_cast<std::size_t>(row)]);
     }
     BeginPlay(5);
-    const auto standingLeft = [this](const std::string& text) {
-        for (int slot = 0; slot < 8; ++slot)
-            if (game->Present[static_cast<std::size_t>(slot)] && game->Words.Cells(0, slot) == text)
-                return slot;
-        ADD_FAILURE() << "no " << text << " standing";
-        return 0;
-    };
-    const auto standingRight = [this](const std::string& text) {
-        for (int row = 0; row < 8; ++row)
-            if (game->Present[static_cast<std::size_t>(8 + row)] && game->Words.Cells(1, row) == text)
-                return 8 + row;
-        ADD_FAILURE() << "no " << text << " standing";
-        return 8;
-    };
     const auto pair = [this](int left, int right) {
         ClickSlot(left);
         ClickSlot(right);
@@ -136,8 +122,8 @@ TEST_F(GameRecording, LookAlikePicksCountTheirRevealsForTheEntryFound)
         Tick(DisplayTicks());
     };
     pair(PartnerOf(8 + 0), 8 + 2);
-    pair(standingLeft("свет"), standingRight("light"));
-    pair(standingLeft("мир"), standingRight("world"));
+    pair(StandingSlot(0, "свет"), StandingSlot(1, "light"));
+    pair(StandingSlot(0, "мир"), StandingSlot(1, "world"));
 
     for (std::size_t entry = 0; entry < 3; ++entry) {
         SCOPED_TRACE(entry);

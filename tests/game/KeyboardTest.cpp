@@ -55,6 +55,15 @@ void SendKey(QWidget* to, QEvent::Type type, const KeyCase& c)
 
 void PrintTo(const KeyCase& c, std::ostream* out) {*out << c.Name;}
 
+// The panel's command still runs at each release; `count` counts them.
+void CountReleases(TPanel* panel, int& count)
+{
+    panel->OnMouseUp = [&count, run = panel->OnMouseUp](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+        ++count;
+        run(s, b, sh, x, y);
+    };
+}
+
 class ToolbarKeyTest : public GameDriver, public testing::WithParamInterface<KeyCase> {
 protected:
     // Every toolbar handler writes its panel's name and "down" or "up" to the journal instead
@@ -169,11 +178,7 @@ TEST_F(Keyboard, HeldKeyRunsItsCommandOnce)
 {
     StartGame();
     int scrambles = 0;
-    const TMouseEvent hide = game->HideAllButtons->OnMouseUp;
-    game->HideAllButtons->OnMouseUp = [&](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
-        ++scrambles;
-        hide(s, b, sh, x, y);
-    };
+    CountReleases(game->HideAllButtons, scrambles);
     QTest::keyPress(game, Qt::Key_H);
     for (int repeat = 0; repeat < 3; ++repeat) {
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_H, Qt::NoModifier, "h", true);
@@ -196,11 +201,7 @@ TEST_F(Keyboard, UnmarkedRepeatsOfAHeldKeyRunNothing)
     BeginPlay();
     QTest::keyClick(game, Qt::Key_Down);
     int deals = 0;
-    const TMouseEvent deal = game->New->OnMouseUp;
-    game->New->OnMouseUp = [&](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
-        ++deals;
-        deal(s, b, sh, x, y);
-    };
+    CountReleases(game->New, deals);
     const struct {
         KeyCase Key;
         std::function<int()> Runs;
@@ -240,11 +241,7 @@ TEST_F(Keyboard, KeyReleasedWhileItsHandlerRanIsLetGo)
 {
     StartGame();
     int deals = 0;
-    const TMouseEvent deal = game->New->OnMouseUp;
-    game->New->OnMouseUp = [&](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
-        ++deals;
-        deal(s, b, sh, x, y);
-    };
+    CountReleases(game->New, deals);
     SetKeyStateProbe([](quint32) { return false; });
     const KeyCase n {"N", Qt::Key_N, Qt::NoModifier, "New", 57};
     SendKey(game, QEvent::KeyPress, n);

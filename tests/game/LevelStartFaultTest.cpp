@@ -33,7 +33,20 @@ void KeepWorkingEntries(int entries, bool breakCheckLine = false)
     }
 }
 
-using FailedLevelStart = GameDriver;
+class FailedLevelStart : public GameDriver {
+protected:
+    // Pairs the whole level, the last pair's display time left running, so that the next level is
+    // dealt only after the test has changed the word list.
+    void PairAllWithTheLastPairShowing()
+    {
+        for (int slot = 0; slot < 8; ++slot) {
+            ClickSlot(slot);
+            ClickSlot(PartnerOf(slot));
+            if (slot < 7)
+                Tick(DisplayTicks());
+        }
+    }
+};
 
 // A first level that cannot be dealt starts no game: the clock stays idle, the board takes no
 // clicks and nothing is logged.
@@ -64,12 +77,7 @@ TEST_F(FailedLevelStart, LaterLevelUndealtEndsTheGameWithTheScoreLogged)
 {
     StartGame();
     BeginPlay();
-    for (int slot = 0; slot < 8; ++slot) {
-        ClickSlot(slot);
-        ClickSlot(PartnerOf(slot));
-        if (slot < 7)
-            Tick(DisplayTicks());
-    }
+    PairAllWithTheLastPairShowing();
     KeepWorkingEntries(48);
     Tick(DisplayTicks() - 1);
     ASSERT_LT(game->TickCount, game->StepLength) << "the last tick of the level must take no time step";
@@ -103,12 +111,7 @@ TEST_F(FailedLevelStart, LaterUntimedLevelUndealtFinishesTheGame)
     ClearTheRestOfTheLevel();
     ASSERT_EQ(game->Level, 2);
     BeginPlay();
-    for (int slot = 0; slot < 8; ++slot) {
-        ClickSlot(slot);
-        ClickSlot(PartnerOf(slot));
-        if (slot < 7)
-            Tick(DisplayTicks());
-    }
+    PairAllWithTheLastPairShowing();
     KeepWorkingEntries(48);
     const std::int32_t earned = game->Score;
     Application->Guard([this] { Tick(DisplayTicks()); });
